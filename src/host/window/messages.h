@@ -12,7 +12,9 @@ using LPARAM = int32_t;
 
 constexpr uint16_t LOWORD(int64_t value) { return static_cast<uint16_t>(value); }
 constexpr uint16_t HIWORD(int64_t value) { return static_cast<uint16_t>(value >> 16); }
-constexpr LPARAM PackPoint(POINT at) { return static_cast<LPARAM>(LOWORD(at.x) | uint32_t{LOWORD(at.y)} << 16); }
+constexpr LPARAM PackPoint(POINT at) {
+    return static_cast<LPARAM>(LOWORD(at.x) | uint32_t{LOWORD(at.y)} << 16);
+}
 
 constexpr uint32_t WM_DESTROY = 0x0002;
 constexpr uint32_t WM_ACTIVATE = 0x0006;  // wParam: WA_*
@@ -22,7 +24,8 @@ constexpr uint32_t WM_QUIT = 0x0012;
 constexpr uint32_t WM_ERASEBKGND = 0x0014;
 constexpr uint32_t WM_ENDSESSION = 0x0016;   // the process was told to end: SIGTERM or SIGINT
 constexpr uint32_t WM_ACTIVATEAPP = 0x001C;  // wParam: whether the program now has the focus
-constexpr uint32_t WM_NCMOUSEMOVE = 0x00A0;  // the pointer is off the client area, or on the host's bar or box
+constexpr uint32_t WM_NCMOUSEMOVE =
+    0x00A0;  // the pointer is off the client area, or on the host's bar or box
 constexpr uint32_t WM_COMMAND = 0x0111;
 constexpr uint32_t WM_SYSCOMMAND = 0x0112;  // wParam: SC_*
 
