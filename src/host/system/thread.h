@@ -29,7 +29,7 @@ public:
 
     uint32_t Id() const;
 
-    // Returns when the body has ended. Not for the thread itself.
+    // Lifts every suspension, and returns when the body has ended. Not for the thread itself.
     void Join();
 
     // Best effort: the priority is kept even where the user may not raise the machine's. False for a

@@ -88,6 +88,7 @@ private:
     void _CarryOut(Request request);
     void _Enter(int sceneId);
     void _Return();
+    Entry _Pop();
     void _Destroy(CSceneBase* scene);
     void _EndCurrent();
 

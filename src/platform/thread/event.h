@@ -32,6 +32,8 @@ public:
 // An auto-reset event. Any thread, but `Create` and `Close` only while nobody waits.
 class CEvent : public IEvent {
 public:
+    ~CEvent() override;
+
     void Set() override;
     void Reset() override;
     uint32_t Wait(uint32_t milliseconds) override;
