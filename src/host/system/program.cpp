@@ -16,7 +16,8 @@ std::string JoinCommandLine(int argumentCount, const char* const* arguments) {
     std::string line;
     for (const char* native : std::span(arguments, argumentCount)) {
         const std::string argument = ToCodePage(native);
-        const bool needsQuotes = argument.empty() || argument[0] == '"' || argument.find(' ') != argument.npos;
+        const bool needsQuotes =
+            argument.empty() || argument[0] == '"' || argument.find(' ') != argument.npos;
         if (!line.empty()) line += ' ';
         line += needsQuotes ? '"' + argument + '"' : argument;
     }

@@ -43,7 +43,8 @@ void CThreadList::Add(IThread* thread) {
 
 void CThreadList::Remove(IThread* thread) {
     CCriticalLock lock(m_Lock);
-    if (const auto found = std::ranges::find(m_Threads, thread); found != m_Threads.end()) m_Threads.erase(found);
+    if (const auto found = std::ranges::find(m_Threads, thread); found != m_Threads.end())
+        m_Threads.erase(found);
     _AnnounceChange();
 }
 

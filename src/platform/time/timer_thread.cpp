@@ -15,8 +15,8 @@ CTimerThread::~CTimerThread() {
     Stop();
 }
 
-uint32_t CTimerThread::Add(std::unique_ptr<function_callback> callback, uint32_t firstDelay, uint32_t interval,
-                           uint32_t repeats) {
+uint32_t CTimerThread::Add(std::unique_ptr<function_callback> callback, uint32_t firstDelay,
+                           uint32_t interval, uint32_t repeats) {
     constexpr uint32_t kHighestId = 0xFFFFFFFD;
     if (!callback) return 0;
 
