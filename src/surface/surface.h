@@ -11,6 +11,9 @@
 
 namespace miravune {
 
+enum class EffectMode : int32_t;
+enum class TransitionMode : int32_t;
+
 // An off-screen picture of 15, 16, 24 or 32 bits per pixel, rows top-down, with an optional colour key
 // and an optional plane of alpha bytes (255 is opaque). Used on the application thread only. While a
 // surface is not created, its operations do nothing and return false, 0 or null.
@@ -114,36 +117,37 @@ public:
     void Blt(ISurface* source, const RECT& destRect, const RECT& sourceRect, int opacity);
     void Blt(ISurface* source, const RECT& destRect, const RECT& sourceRect, const RECT& clip, int opacity);
 
-    void BltEx(int mode, ISurface* source, int x, int y, int opacity, int parameter);
-    void BltEx(int mode, ISurface* source, int x, int y, const RECT& sourceRect, int opacity, int parameter);
-    void BltEx(int mode, ISurface* source, int x, int y, const RECT& sourceRect, const RECT& clip,
-               int opacity, int parameter);
-    void BltEx(int mode, ISurface* source, const RECT& destRect, int opacity, int parameter);
-    void BltEx(int mode, ISurface* source, const RECT& destRect, const RECT& sourceRect, int opacity,
+    void BltEx(EffectMode mode, ISurface* source, int x, int y, int opacity, int parameter);
+    void BltEx(EffectMode mode, ISurface* source, int x, int y, const RECT& sourceRect, int opacity,
                int parameter);
-    void BltEx(int mode, ISurface* source, const RECT& destRect, const RECT& sourceRect, const RECT& clip,
+    void BltEx(EffectMode mode, ISurface* source, int x, int y, const RECT& sourceRect, const RECT& clip,
                int opacity, int parameter);
+    void BltEx(EffectMode mode, ISurface* source, const RECT& destRect, int opacity, int parameter);
+    void BltEx(EffectMode mode, ISurface* source, const RECT& destRect, const RECT& sourceRect, int opacity,
+               int parameter);
+    void BltEx(EffectMode mode, ISurface* source, const RECT& destRect, const RECT& sourceRect,
+               const RECT& clip, int opacity, int parameter);
 
-    RECT GetBltExRect(int mode, ISurface* source, int x, int y, int opacity, int parameter);
-    RECT GetBltExRect(int mode, ISurface* source, int x, int y, const RECT& sourceRect, int opacity,
+    RECT GetBltExRect(EffectMode mode, ISurface* source, int x, int y, int opacity, int parameter);
+    RECT GetBltExRect(EffectMode mode, ISurface* source, int x, int y, const RECT& sourceRect, int opacity,
                       int parameter);
-    RECT GetBltExRect(int mode, ISurface* source, int x, int y, const RECT& sourceRect, const RECT& clip,
+    RECT GetBltExRect(EffectMode mode, ISurface* source, int x, int y, const RECT& sourceRect,
+                      const RECT& clip, int opacity, int parameter);
+    RECT GetBltExRect(EffectMode mode, ISurface* source, const RECT& destRect, int opacity, int parameter);
+    RECT GetBltExRect(EffectMode mode, ISurface* source, const RECT& destRect, const RECT& sourceRect,
                       int opacity, int parameter);
-    RECT GetBltExRect(int mode, ISurface* source, const RECT& destRect, int opacity, int parameter);
-    RECT GetBltExRect(int mode, ISurface* source, const RECT& destRect, const RECT& sourceRect, int opacity,
-                      int parameter);
-    RECT GetBltExRect(int mode, ISurface* source, const RECT& destRect, const RECT& sourceRect,
+    RECT GetBltExRect(EffectMode mode, ISurface* source, const RECT& destRect, const RECT& sourceRect,
                       const RECT& clip, int opacity, int parameter);
 
-    void DrawTransition(int mode, ISurface* a, ISurface* b, int progress);
-    void DrawTransition(int mode, ISurface* a, ISurface* b, const RECT& clip, int progress);
-    void DrawTransition(int mode, ISurface* a, ISurface* b, POINT at, POINT aAt, POINT bAt, SIZE size,
-                        const RECT& clip, int progress);
+    void DrawTransition(TransitionMode mode, ISurface* a, ISurface* b, int progress);
+    void DrawTransition(TransitionMode mode, ISurface* a, ISurface* b, const RECT& clip, int progress);
+    void DrawTransition(TransitionMode mode, ISurface* a, ISurface* b, POINT at, POINT aAt, POINT bAt,
+                        SIZE size, const RECT& clip, int progress);
 
-    RECT GetTransitionRect(int mode, ISurface* a, ISurface* b, int progress);
-    RECT GetTransitionRect(int mode, ISurface* a, ISurface* b, const RECT& clip, int progress);
-    RECT GetTransitionRect(int mode, ISurface* a, ISurface* b, POINT at, POINT aAt, POINT bAt, SIZE size,
-                           const RECT& clip, int progress);
+    RECT GetTransitionRect(TransitionMode mode, ISurface* a, ISurface* b, int progress);
+    RECT GetTransitionRect(TransitionMode mode, ISurface* a, ISurface* b, const RECT& clip, int progress);
+    RECT GetTransitionRect(TransitionMode mode, ISurface* a, ISurface* b, POINT at, POINT aAt, POINT bAt,
+                           SIZE size, const RECT& clip, int progress);
 
 protected:
     ISurface() = default;
@@ -154,6 +158,9 @@ protected:
 private:
     bool m_SmoothStretch = false;
 };
+
+// Drawables measure opacity from 0 (invisible) to this.
+constexpr int kAlphaOpaque = 256;
 
 // The colour key of a surface that was just created or loaded; it reads the same in both byte orders.
 constexpr uint32_t kDefaultColorKey = 0x00FF00;

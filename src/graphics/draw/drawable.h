@@ -1,13 +1,9 @@
 #pragma once
 
 #include "host/geometry.h"
+#include "surface/surface.h"
 
 namespace miravune {
-
-class ISurface;
-
-// Drawables measure opacity from 0 (invisible) to this.
-constexpr int kAlphaOpaque = 256;
 
 // Keeps an opacity in range. 255 becomes opaque too, so that multiplying two of them loses nothing.
 constexpr int ClampAlpha(int alpha) {

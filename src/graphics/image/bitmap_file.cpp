@@ -1,0 +1,121 @@
+#include "graphics/image/bitmap_file.h"
+
+#include "graphics/image/bitmap_format.h"
+#include "host/trouble.h"
+#include "platform/file/byte_reader.h"
+#include "platform/file/file.h"
+
+namespace miravune {
+namespace {
+
+constexpr int kPaletteEntrySize = 4;
+constexpr int kPaletteSize = 256 * kPaletteEntrySize;
+
+struct InfoHeader {
+    uint32_t headerSize = 0;
+    SIZE size;
+    int bitCount = 0;
+    bool isPlain = false;
+};
+
+InfoHeader ReadInfoHeader(CByteReader& reader) {
+    constexpr uint32_t kNoCompression = 0;
+    constexpr uint32_t kChannelMasks = 3;
+    constexpr uint32_t kMasksSize = 12;
+
+    InfoHeader info;
+    reader.Seek(kBitmapFileHeaderSize);
+    info.headerSize = reader.Read<uint32_t>();
+    info.size = {reader.Read<int32_t>(), reader.Read<int32_t>()};
+    reader.Skip(2);  // planes
+    info.bitCount = reader.Read<uint16_t>();
+    const auto compression = reader.Read<uint32_t>();
+    reader.Seek(kBitmapFileHeaderSize + kBitmapInfoHeaderSize);
+
+    // Paint programs spell out the usual masks in a longer header when they write 32 bits.
+    info.isPlain =
+        compression == kNoCompression ||
+        (compression == kChannelMasks && info.bitCount == 32 &&
+         info.headerSize >= kBitmapInfoHeaderSize + kMasksSize && reader.Read<uint32_t>() == 0xFF0000 &&
+         reader.Read<uint32_t>() == 0xFF00 && reader.Read<uint32_t>() == 0xFF);
+    return info;
+}
+
+int RowBytes(int bitCount, int width) { return host::PadRow(width * (bitCount / 8)); }
+
+std::vector<uint8_t> ExpandPalette(const uint8_t* palette, const uint8_t* indices, SIZE size) {
+    const size_t pitch = RowBytes(24, size.cx);
+    std::vector<uint8_t> pixels(pitch * size.cy);
+    for (int y = 0; y < size.cy; ++y, indices += RowBytes(8, size.cx)) {
+        uint8_t* out = &pixels[y * pitch];
+        for (int x = 0; x < size.cx; ++x)
+            std::memcpy(out + x * 3, palette + indices[x] * kPaletteEntrySize, 3);
+    }
+    return pixels;
+}
+
+host::Canvas BottomUp(uint8_t* bottomRow, SIZE size, int bitCount) {
+    const int pitch = RowBytes(bitCount, size.cx);
+    return {bottomRow + ptrdiff_t{pitch} * (size.cy - 1), -pitch, size, bitCount};
+}
+
+}  // namespace
+
+bool CBitmapFile::Load(const std::string& path) {
+    Close();
+    auto bytes = ReadDataFile(path);
+    if (!bytes) return false;
+    m_Bytes = std::move(*bytes);
+    if (const std::string_view fault = _Decode(); !fault.empty()) {
+        host::ReportTrouble(path, fault);
+        Close();
+        return false;
+    }
+    _LoadAlpha(path);
+    return true;
+}
+
+void CBitmapFile::Close() { *this = {}; }
+
+bool CBitmapFile::DrawToDC(HDC dc, int x, int y, int sourceX, int sourceY, int width, int height) {
+    const SIZE size = width == 0 && height == 0 ? m_Picture.Size() : SIZE{width, height};
+    return dc && !dc->Copy({x, y}, m_Picture, MakeRect({sourceX, sourceY}, size)).IsEmpty();
+}
+
+std::string_view CBitmapFile::_Decode() {
+    constexpr std::string_view kCutShort = "the picture is cut short";
+
+    CByteReader reader(m_Bytes);
+    if (reader.Text(kBitmapSignature.size()) != kBitmapSignature) return "not a BMP picture";
+    const InfoHeader info = ReadInfoHeader(reader);
+    if (!reader.Ok()) return kCutShort;
+    if (info.headerSize < kBitmapInfoHeaderSize) return "the picture's header is of an unknown kind";
+    if (info.bitCount != 8 && info.bitCount != 24 && info.bitCount != 32) {
+        return "the picture does not have 8, 24 or 32 bits per pixel";
+    }
+    if (!info.isPlain) return "the picture is compressed";
+    if (!host::Canvas::IsValidSize(info.size)) return "the picture's size is not usable";
+
+    // The pixels are taken to follow directly, whatever offset the file header gives.
+    reader.Seek(size_t{kBitmapFileHeaderSize} + info.headerSize);
+    const auto palette = reader.Bytes(info.bitCount == 8 ? kPaletteSize : 0);
+    if (!reader.Holds(info.size.cy, RowBytes(info.bitCount, info.size.cx))) return kCutShort;
+    uint8_t* pixels = &m_Bytes[reader.Position()];
+
+    if (info.bitCount == 8) {
+        m_Bytes = ExpandPalette(palette.data(), pixels, info.size);
+        m_Picture = BottomUp(m_Bytes.data(), info.size, 24);
+    } else {
+        m_Picture = BottomUp(pixels, info.size, info.bitCount);
+    }
+    return {};
+}
+
+void CBitmapFile::_LoadAlpha(const std::string& picturePath) {
+    CFile file;
+    if (!file.Load(GetAlphaPath(picturePath))) return;
+    m_Alpha.resize(size_t(m_Picture.Size().cx) * m_Picture.Size().cy);
+    if (file.GetSize() < m_Alpha.size() || file.Read(m_Alpha.data(), m_Alpha.size(), 1) != 1) m_Alpha = {};
+}
+
+}  // namespace miravune
