@@ -1,20 +1,16 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "platform/file/file_interface.h"
 
 namespace miravune {
 
-// The size of a disk file that is closed or whose size cannot be had.
-constexpr uint32_t kInvalidFileSize = 0xFFFFFFFF;
-
 // A disk file whose reads and writes move all of their bytes or none, and are tried again when they
 // fail. One thread at a time.
 class CWin32File {
 public:
-    // A file that is there but cannot be opened gets a line on standard error.
+    // A file that is there but cannot be opened gets a line on standard error; a missing one does not.
     bool OpenRead(std::string_view path);
     bool OpenWrite(std::string_view path, bool truncate);
     void Close();
@@ -37,7 +33,6 @@ public:
 
 private:
     host::File m_File;
-    std::string m_Path;
     bool m_bWriteThrough = false;
     bool m_bWritable = false;
 };

@@ -1,0 +1,127 @@
+#include "platform/archive/pak_archive.h"
+
+#include <zlib.h>
+
+#include "host/trouble.h"
+#include "platform/archive/archive_search.h"
+#include "platform/file/byte_reader.h"
+#include "platform/file/disk_file.h"
+#include "platform/util/path_util.h"
+
+namespace miravune {
+namespace {
+
+constexpr std::string_view kExtension = ".pak";
+constexpr size_t kLocationSize = 2 * sizeof(uint32_t);
+
+// Opens an archive of the wanted kind and reads what follows its header: the directory, or the stored name
+// and its location.
+std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view path, std::string_view kind) {
+    if (archive.Load(path) != kFileOpened) return std::nullopt;
+    const auto header = ReadBytes(archive, kPakHeaderSize).value_or(std::vector<uint8_t>());
+    CByteReader reader(header);
+    const std::string_view magic = reader.Text(kPakMagic.size());
+    const std::string_view storedKind = reader.Text(kind.size());
+    const size_t length = reader.Read<uint32_t>();
+
+    if (magic == kPakMagic && (storedKind == kFolderPakKind || storedKind == kSinglePakKind)) {
+        // No damage: a folder and a file without an extension have archives of the same name.
+        if (storedKind != kind) return std::nullopt;
+        auto index = ReadBytes(archive, kind == kSinglePakKind ? length + kLocationSize : length);
+        if (index && !index->empty()) return index;
+    }
+    host::ReportTrouble(path, "the archive's header is damaged");
+    return std::nullopt;
+}
+
+std::string_view SingleStoredName(std::span<const uint8_t> index) {
+    return AsText(index.first(index.size() - kLocationSize));
+}
+
+std::optional<std::vector<uint8_t>> OpenSinglePak(CDiskFile& archive, std::string_view path) {
+    const std::string full = GetFullPath(path);
+    std::string folder, name;
+    SplitPathDirFile(full, folder, name);
+    auto index = OpenPak(archive, SinglePakPath(full), kSinglePakKind);
+    if (index && ToLowerPath(SingleStoredName(*index)) != ToLowerPath(name)) index.reset();
+    return index;
+}
+
+void ReportDamagedEntry(std::string_view archivePath, std::string_view storedName) {
+    host::ReportTrouble(archivePath, "the entry " + std::string(storedName) + " is damaged");
+}
+
+}  // namespace
+
+uint32_t PakScramble(std::string_view storedName) {
+    return static_cast<uint32_t>(crc32_z(0, AsBytes(storedName).data(), storedName.size()));
+}
+
+std::string SinglePakPath(std::string_view path) {
+    std::string folder, file, name, extension;
+    SplitPathDirFile(path, folder, file);
+    SplitPathNameExt(path, name, extension);
+    for (const signed char byte : extension) name += IntToString(byte);
+    return CollapseBackslashes(std::string(path.substr(0, path.size() - file.size())) + name) +
+           std::string(kExtension);
+}
+
+bool ExistsSinglePak(std::string_view path) {
+    CDiskFile archive;
+    return OpenSinglePak(archive, path).has_value();
+}
+
+bool FindPakArchive(std::string_view path, std::string& archivePath, std::string& entryName) {
+    return FindFolderArchive(path, kExtension, archivePath, entryName);
+}
+
+bool HasPakArchive(std::string_view path) {
+    std::string archivePath, entryName;
+    return FindPakArchive(path, archivePath, entryName);
+}
+
+bool CZipFileBase::_Unpack(IFile& archive, std::string_view storedName, std::span<const uint8_t> location) {
+    CByteReader reader(location);
+    const uint32_t scramble = PakScramble(storedName);
+    const uint32_t offset = reader.Read<uint32_t>() ^ scramble;
+    const uint32_t size = reader.Read<uint32_t>() ^ scramble;
+    auto block = archive.Seek(offset, SeekOrigin::Begin) ? ReadBytes(archive, size) : std::nullopt;
+    if (!block) return false;
+    m_Zip.SetUncompressSource(*block);
+    if (!m_Zip.Uncompress()) return false;
+    m_Image = m_Zip.GetUncompressedData();
+    return true;
+}
+
+int CZipArchiveFile::_Load(std::string_view path) {
+    std::string archivePath, entryName;
+    if (!FindPakArchive(path, archivePath, entryName)) return kFileNotFound;
+    CDiskFile archive;
+    const auto directory = OpenPak(archive, archivePath, kFolderPakKind);
+    if (!directory) return kFileNotFound;
+
+    const CEntryName wanted(entryName);
+    CByteReader reader(*directory);
+    while (const uint32_t nameLength = reader.Read<uint32_t>()) {
+        const std::string_view name = reader.TextField(nameLength);
+        const auto location = reader.Bytes(kLocationSize);
+        if (!reader.Ok() || name.size() != wanted.Length() || !wanted.Is(ToLowerPath(name))) continue;
+        if (_Unpack(archive, name, location)) return kFileOpened;
+        ReportDamagedEntry(archivePath, name);
+        break;
+    }
+    if (!reader.Ok()) host::ReportTrouble(archivePath, "the archive's directory is damaged");
+    return kFileUnreadable;
+}
+
+int CZipSingleFile::_Load(std::string_view path) {
+    CDiskFile archive;
+    const auto index = OpenSinglePak(archive, path);
+    if (!index) return kFileNotFound;
+    const std::string_view name = SingleStoredName(*index);
+    if (_Unpack(archive, name, std::span(*index).last(kLocationSize))) return kFileOpened;
+    ReportDamagedEntry(SinglePakPath(path), name);
+    return kFileNotFound;
+}
+
+}  // namespace miravune
