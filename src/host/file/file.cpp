@@ -59,7 +59,9 @@ bool File::CutAtPosition() {
 
 bool File::WasMissing() const { return m_Error == ENOENT || m_Error == ENOTDIR || m_Error == ENAMETOOLONG; }
 
-std::string File::Reason() const { return m_Error == EWOULDBLOCK ? "the file is in use" : ErrorText(m_Error); }
+std::string File::Reason() const {
+    return m_Error == EWOULDBLOCK ? "the file is in use" : ErrorText(m_Error);
+}
 
 bool File::_Open(std::string_view path, int flags, int sharing) {
     Close();

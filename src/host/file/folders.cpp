@@ -75,7 +75,8 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
     const std::string folder = ToDiskPath(path);
     std::map<std::pair<std::string, std::string>, FolderEntry> sorted;
     for (const std::string& name : ReadDiskNames(folder)) {
-        if (const auto entry = EntryAt(fs::path(folder) / name)) sorted[{FoldedName(entry->name), name}] = *entry;
+        if (const auto entry = EntryAt(fs::path(folder) / name))
+            sorted[{FoldedName(entry->name), name}] = *entry;
     }
     std::vector<FolderEntry> entries;
     for (auto& [key, entry] : sorted) entries.push_back(std::move(entry));

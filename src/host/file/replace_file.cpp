@@ -29,8 +29,9 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     bool Run(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
-        return _OpenFolder(target.parent_path()) && _CreateTemporary() && _KeepMode(target) && _Write(bytes) &&
-               _Sync(m_File) && _CloseFile() && _RenameTo(target.filename()) && _SyncFolder();
+        return _OpenFolder(target.parent_path()) && _CreateTemporary() && _KeepMode(target) &&
+               _Write(bytes) && _Sync(m_File) && _CloseFile() && _RenameTo(target.filename()) &&
+               _SyncFolder();
     }
 
 private:
@@ -66,8 +67,9 @@ private:
 
     bool _Write(std::span<const uint8_t> bytes) const {
         while (!bytes.empty()) {
-            const int64_t written = TransferCall(FileCall::Write, bytes.size(),
-                                                 [&](size_t size) { return write(m_File, bytes.data(), size); });
+            const int64_t written = TransferCall(FileCall::Write, bytes.size(), [&](size_t size) {
+                return write(m_File, bytes.data(), size);
+            });
             if (written == 0) errno = ENOSPC;
             if (written <= 0) return false;
             bytes = bytes.subspan(written);
@@ -84,7 +86,9 @@ private:
     }
 
     bool _RenameTo(const std::filesystem::path& name) {
-        const auto rename = [&] { return renameat(m_Folder, m_TemporaryName.c_str(), m_Folder, name.c_str()); };
+        const auto rename = [&] {
+            return renameat(m_Folder, m_TemporaryName.c_str(), m_Folder, name.c_str());
+        };
         if (SystemCall(FileCall::Rename, rename) != 0) return false;
         m_TemporaryName.clear();
         return true;

@@ -16,7 +16,8 @@ constexpr size_t kLocationSize = 2 * sizeof(uint32_t);
 
 // Opens an archive of the wanted kind and reads what follows its header: the directory, or the stored name
 // and its location.
-std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view path, std::string_view kind) {
+std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view path,
+                                            std::string_view kind) {
     if (archive.Load(path) != kFileOpened) return std::nullopt;
     const auto header = ReadBytes(archive, kPakHeaderSize).value_or(std::vector<uint8_t>());
     CByteReader reader(header);

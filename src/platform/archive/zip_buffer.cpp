@@ -43,7 +43,8 @@ bool CZipBuffer::Compress(int level) {
     uLongf length = compressBound(sourceSize);
     Buffer block = Buffer::Allocate(length + kTrailerSize);
     if (!block.data) return false;
-    if (compress2(block.data.get(), &length, m_CompressSource.data(), sourceSize, level) != Z_OK) return false;
+    if (compress2(block.data.get(), &length, m_CompressSource.data(), sourceSize, level) != Z_OK)
+        return false;
     std::memcpy(block.data.get() + length, &sourceSize, kTrailerSize);
     block.size = length + kTrailerSize;
     ScrambleBlock(block.Bytes());

@@ -4,9 +4,9 @@
 #include <atomic>
 
 #include "host/file/paths.h"
+#include "platform/archive/pak_archive.h"
 #include "platform/file/disk_file.h"
 #include "platform/file/find_file.h"
-#include "platform/archive/pak_archive.h"
 #include "platform/util/path_util.h"
 
 namespace miravune {

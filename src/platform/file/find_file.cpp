@@ -79,7 +79,8 @@ void CFileList::Search(std::string_view folder, std::string_view pattern, bool r
 void CFileList::_Collect(std::string_view folder, std::string_view pattern, bool recurse) {
     CFindFile search;
     host::FolderEntry entry;
-    for (bool found = search.FindFirst(JoinPath(folder, pattern), entry); found; found = search.FindNext(entry)) {
+    for (bool found = search.FindFirst(JoinPath(folder, pattern), entry); found;
+         found = search.FindNext(entry)) {
         if (!entry.isFolder) {
             m_Items.push_back(JoinPath(folder, entry.name));
         } else if (recurse) {
