@@ -1,0 +1,34 @@
+#include "blit/kernels/vector_loops.h"
+
+namespace miravune {
+namespace {
+
+// Shuffles that interleave are the only ones that SSE2 does in one step.
+struct NarrowLanes {
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Words = uint16_t __attribute__((vector_size(16)));
+    using Dwords = uint32_t __attribute__((vector_size(16)));
+    using Qwords = uint64_t __attribute__((vector_size(16)));
+    static constexpr bool kCanPermute = false;
+
+    template <class Integer>
+    static Words Widen(const uint8_t* at) {
+        Integer packed;
+        std::memcpy(&packed, at, sizeof packed);
+        return Words(__builtin_shufflevector(Bytes(Qwords{packed, 0}), Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4,
+                                             20, 5, 21, 6, 22, 7, 23));
+    }
+
+    static Words ByteToEachWord(const uint8_t* at) { return Widen<uint64_t>(at); }
+
+    static Words ByteToEachWordPair(const uint8_t* at) {
+        const Words words = Widen<uint32_t>(at);
+        return __builtin_shufflevector(words, words, 0, 8, 1, 9, 2, 10, 3, 11);
+    }
+};
+
+}  // namespace
+
+constinit const RowKernels g_NarrowKernels = VectorLoops<NarrowLanes>::kKernels;
+
+}  // namespace miravune
