@@ -152,7 +152,8 @@ protected:
     virtual bool _PrepareToSpringBack() { return GetState() == ButtonState::Pressed; }
 
 private:
-    void _Rearm(bool wasPressed);
+    template <class Change>
+    void _ArmIfPressBegins(ButtonState state, Change change);
 
     bool m_bPressPending = false;
     int m_Countdown = 0;

@@ -66,7 +66,9 @@ private:
 
     const Entry* _Find(const CButton* button) const;
     Entry* _Find(const CButton* button);
+    bool _IsGrouped(const CButton* button) const;
     IButtonListener* _GetOwnListener(const CButton* button) const;
+    void _SetAll(bool Entry::*flag, bool value);
     void _Purge();
 
     std::vector<Entry> m_Entries;

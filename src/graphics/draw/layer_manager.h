@@ -57,8 +57,6 @@ private:
         bool hidden = false;
         bool addedDuringWalk = false;
         bool removed = false;
-
-        bool IsSettled() const { return !removed && !addedDuringWalk; }
     };
 
     template <class Visitor>
@@ -71,6 +69,7 @@ private:
     const Entry* _Find(const IDrawable* drawable) const;
     Entry* _Find(const IDrawable* drawable);
     RECT _Clip(const RECT& rect) const;
+    void _Remove(Entry& entry);
     void _SetHidden(Entry& entry, bool hidden);
     void _InvalidateChild(IDrawable& drawable);
     void _AddDirtyRectsOf(IDrawable& drawable);

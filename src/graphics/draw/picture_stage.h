@@ -63,11 +63,13 @@ private:
     // A file to load, a drawable to show (null clears the slot) or a colour to fill with.
     using Request = std::variant<std::string, IDrawableObject*, COLORREF>;
 
-    struct Slot {
+    struct ExtraSlot {
+        IDrawableObject* shown = nullptr;
+        std::optional<IDrawableObject*> request;
+    };
+    struct FileSlot {
         IDrawableObject* shown = nullptr;
         std::optional<Request> request;
-    };
-    struct FileSlot : Slot {
         CSprite sprite;
     };
     struct ImageSlot : FileSlot {
@@ -85,7 +87,7 @@ private:
     CLayerManager m_Layers;
     std::array<FileSlot, kPictureCount> m_Pictures;
     std::array<ImageSlot, kImageCount> m_Images;
-    std::array<Slot, kExtraCount> m_Extras;
+    std::array<ExtraSlot, kExtraCount> m_Extras;
     CColorBox m_BackgroundBox;
     CSprite m_Composed;
     CSprite m_Snapshot;

@@ -29,6 +29,8 @@ public:
     void Draw(ISurface* destination, const RECT& area);
 
 private:
+    bool _IsRunning() const { return m_pTarget && IsActive(); }
+
     ISurface* m_pTarget = nullptr;
     CTransitionFrames m_Frames;
 };

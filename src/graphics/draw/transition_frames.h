@@ -4,7 +4,7 @@
 
 #include "effects/transition_mode.h"
 #include "host/geometry.h"
-#include "platform/time/tween.h"
+#include "platform/util/tween.h"
 
 namespace miravune {
 
