@@ -13,7 +13,6 @@
 namespace miravune::host {
 namespace {
 
-constexpr int32_t kDefaultHeight = 12;
 constexpr int64_t kLargestEm = 4096;
 constexpr int32_t kBoldWeight = 600;
 constexpr int32_t kFullTurn = 3600;
@@ -24,7 +23,7 @@ std::atomic<bool> g_Smoothing = false;
 int32_t LimitEm(int64_t pixels) { return static_cast<int32_t>(std::min(std::abs(pixels), kLargestEm)); }
 
 GlyphStyle GlyphStyleOf(const FontStyle& style) {
-    const int32_t height = style.height == 0 ? kDefaultHeight : LimitEm(style.height);
+    const int32_t height = style.height == 0 ? kDefaultFontHeight : LimitEm(style.height);
     return {
         .em = {style.width == 0 ? height : LimitEm(int64_t{2} * style.width), height},
         .bold = style.weight >= kBoldWeight,

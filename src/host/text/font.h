@@ -22,11 +22,13 @@ const std::string& FaceName(StandardFace face);
 
 enum class Smoothing { AsSet, Off, On };
 
+constexpr int32_t kDefaultFontHeight = 12;
+
 struct FontStyle {
     // A standard face or an installed Japanese family. Any other name gives the Gothic face.
     std::string face;
-    // The em, which is also the height of a line. The sign is ignored, and 0 means 12.
-    int32_t height = 12;
+    // The em, which is also the height of a line. The sign is ignored, and 0 means the default.
+    int32_t height = kDefaultFontHeight;
     // The width of a single-byte character; 0 means half the height.
     int32_t width = 0;
     // From 600 up the text is bold.

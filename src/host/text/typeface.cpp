@@ -80,6 +80,18 @@ void FitUpAndDown(FT_Outline& outline, FT_Pos ascent, FT_Pos descent) {
 // Written in runs that must read as one line, though many fonts draw them short of the cell.
 bool IsJoiningDash(char32_t character) { return character == U'―' || character == U'─'; }
 
+// Dashes overlap where they are joined, which would show in rows that are only partly covered.
+void SnapToRows(FT_Outline& outline) {
+    const FT_BBox box = Bounds(outline);
+    const FT_Pos thickness = box.yMax - box.yMin;
+    if (thickness <= 0) return;
+    const auto round = [](FT_Pos value) { return (value + kSubpixels / 2) / kSubpixels * kSubpixels; };
+    const FT_Pos snapped = std::max<FT_Pos>(round(thickness), kSubpixels);
+    const FT_Pos bottom = round((box.yMin + box.yMax - snapped) / 2);
+    for (FT_Vector& point : Points(outline))
+        point.y = bottom + FT_MulDiv(point.y - box.yMin, snapped, thickness);
+}
+
 void Rasterize(FT_Library library, FT_Outline& outline, bool smooth, Coverage& cell) {
     const SIZE size = cell.Size();
     FT_Bitmap bitmap{};
@@ -142,19 +154,20 @@ Glyph Typeface::Render(std::string_view character, const GlyphStyle& style) {
     const auto columns = static_cast<int32_t>(character.size());
     const auto natural =
         static_cast<int32_t>(loaded ? m_pFace->glyph->linearHoriAdvance * kSubpixels / kOne : 0);
+    const bool dash = IsJoiningDash(codePoint);
     Glyph glyph;
-    glyph.advance = m_bFixed || !loaded ? columns * style.em.cx * kSubpixels / 2 : natural;
+    glyph.advance = m_bFixed || dash || !loaded ? columns * style.em.cx * kSubpixels / 2 : natural;
     glyph.cell = Coverage({(glyph.advance + kSubpixels - 1) / kSubpixels, style.em.cy});
     if (!loaded || glyph.advance <= 0) return glyph;
 
     const FT_Pos ascent = style.em.cy * kAscentPercent / 100 * kSubpixels;
     const FT_Pos descent = style.em.cy * kSubpixels - ascent;
-    const bool dash = IsJoiningDash(codePoint);
     FT_Outline& outline = m_pFace->glyph->outline;
     FT_Outline_Translate(&outline, (glyph.advance - natural) / 2, 0);
     if (style.bold) Embolden(outline, style.em);
     if (style.italic && !dash) Slant(outline, (ascent - descent) / 2);
-    FitAcross(outline, dash ? glyph.cell.Size().cx * kSubpixels : glyph.advance, dash);
+    FitAcross(outline, glyph.advance, dash);
+    if (dash) SnapToRows(outline);
     FitUpAndDown(outline, ascent, descent);
     FT_Outline_Translate(&outline, 0, descent);
     Rasterize(m_pLibrary, outline, style.smooth, glyph.cell);
