@@ -1,5 +1,6 @@
 #include "graphics/surface/surface_handle.h"
 
+#include "graphics/surface/dd_surface.h"
 #include "graphics/surface/mem_surface.h"
 #include "platform/app/app_manager.h"
 
@@ -34,7 +35,9 @@ void CSurface::SetOwner(HWND owner) {
 
 ISurface& CSurface::_CreateImpl(bool withDC) {
     Release();
-    if (withDC) {
+    if (CDirectDraw* directDraw = m_UseVideoMemory ? CDirectDrawManager::Find(m_Owner) : nullptr) {
+        m_pImpl = std::make_unique<CDDSurface>(directDraw);
+    } else if (withDC) {
         m_pImpl = std::make_unique<CDIBSurface>();
     } else {
         m_pImpl = std::make_unique<CMemSurface>();
