@@ -39,6 +39,7 @@ private:
     void _Commit(std::string_view utf8);
     bool _TakesKey(int key);
     void _Begin();
+    void _End(std::string result);
 
     Window& m_Window;
     bool m_bOpen = false;

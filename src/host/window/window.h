@@ -14,6 +14,7 @@ namespace miravune::host {
 
 class DesktopWindow;
 class InputRouter;
+class Overlay;
 class Presenter;
 
 // A window with a client area of a fixed size, however large the desktop shows it. It keeps its last
@@ -35,15 +36,18 @@ public:
     // Returns the procedure that it replaces, at first DefaultProcedure.
     Procedure SetProcedure(Procedure procedure);
     int32_t SendMessage(uint32_t message, WPARAM wParam = 0, LPARAM lParam = 0);
-    // Carries out system commands, erases to black, and hides the window on WM_CLOSE.
+    // Carries out system commands, erases to black, hides the window on WM_CLOSE and answers
+    // WM_ENDSESSION with WM_QUIT.
     static int32_t DefaultProcedure(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
 
-    // The title, styles, screen position and size as they are now.
+    // The title, styles, screen position and size as they were last set.
     const WindowSetup& GetSetup() const { return m_Setup; }
     SIZE GetClientSize() const { return m_Setup.clientSize; }
     RECT GetClientRect() const { return MakeRect(m_Setup.clientSize); }
     void SetStyle(uint32_t style, uint32_t exStyle);
     void SetPosition(POINT onScreen);
+    // In the middle of the monitor that it is on.
+    void Center();
     bool SetClientSize(SIZE size);
 
     void SetVisible(bool visible);
@@ -81,10 +85,16 @@ public:
 
     TextEntry& GetTextEntry() { return m_TextEntry; }
 
+    // For the other files of this folder.
+    DesktopWindow& GetDesktopWindow() const { return *m_pDesktopWindow; }
+    Presenter& GetPresenter() const { return *m_pPresenter; }
+    InputRouter& GetInput() const { return *m_pInput; }
+    Overlay* GetBar() const { return m_pBar.get(); }
+    bool NeedsPaint() const { return !m_Invalid.IsEmpty(); }
+    bool FollowDisplayMode(bool fullScreen);
+
 private:
     friend class InputRouter;
-    friend class TextEntry;
-    friend struct WindowAccess;
 
     Window(const WindowSetup& setup, std::unique_ptr<DesktopWindow> desktopWindow);
 
@@ -93,6 +103,7 @@ private:
     std::unique_ptr<DesktopWindow> m_pDesktopWindow;
     std::unique_ptr<Presenter> m_pPresenter;
     std::unique_ptr<InputRouter> m_pInput;
+    std::unique_ptr<Overlay> m_pBar;
     TextEntry m_TextEntry{*this};
     RECT m_Invalid;
     bool m_bErase = false;

@@ -26,7 +26,6 @@ private:
 
     // Not 0 while minimised from full screen.
     int m_SavedBitCount = 0;
-    bool m_bMenuBarShown = false;
     bool m_bEraseOnce = false;
 };
 

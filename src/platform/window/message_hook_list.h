@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 
 #include "host/window/window.h"
+#include "platform/thread/critical_section.h"
 #include "platform/window/message_listener.h"
 
 namespace miravune {
@@ -23,7 +23,7 @@ public:
                      const host::Window::Procedure& previous, bool allowDefault);
 
 private:
-    std::recursive_mutex m_Lock;
+    CCriticalSection m_Lock;
     std::map<uint64_t, IMessageListener*> m_Hooks;
     uint64_t m_NextSerial = 0;
 };

@@ -102,6 +102,8 @@ protected:
     const CChangeDisplay* GetDisplayChanger() const { return m_pChanger.get(); }
 
 private:
+    void _Place();
+
     std::unique_ptr<host::Window> m_pWindow;
     std::atomic<HWND> m_hWnd = nullptr;
     CWindowCreateParam m_Param;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/window/overlay.h"
+
+namespace miravune::host {
+
+// The title and the minimise, restore and close buttons of a window that has no frame to show them.
+class FullScreenBar final : public Overlay {
+public:
+    static constexpr int kButtonWidth = 40;
+
+    explicit FullScreenBar(Window& window);
+
+    void Draw(Canvas& picture) const override;
+
+private:
+    void OnClick(size_t button) override;
+};
+
+}  // namespace miravune::host

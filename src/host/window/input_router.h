@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "host/window/key_table.h"
+#include "host/window/messages.h"
+#include "host/window_handle.h"
+
+namespace miravune::host {
+
+class Overlay;
+struct DesktopEvent;
+
+struct Message {
+    uint32_t id = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+
+// Turns a window's desktop events into its messages and its key and pointer state, or hands them to
+// the bar or the message box. It takes one event at a time, so the state is in step with the messages.
+// The window owns it.
+class InputRouter {
+public:
+    explicit InputRouter(Window& window) : m_Window(window) {}
+
+    std::optional<Message> TakeMessage();
+    void Queue(uint32_t id, WPARAM wParam = 0, LPARAM lParam = 0) { m_Messages.push_back({id, wParam, lParam}); }
+
+    KeyStates PollKeys() { return m_Keys.Poll(); }
+    POINT GetPointer() const;
+    void WarpPointer(POINT at);
+
+    // Shows the overlay and gives it all input. The window counts as deactivated meanwhile. EndModal
+    // takes what BeginModal returned: the overlay that was modal before.
+    Overlay* BeginModal(Overlay& overlay);
+    void EndModal(Overlay* outer);
+
+private:
+    void _Handle(const DesktopEvent& event);
+    void _OnKeyDown(int key, bool repeat);
+    void _OnPointerMove(std::optional<POINT> inFrame);
+    void _OnButton(const DesktopEvent& event, bool down);
+    void _OnFocus(bool focused);
+    void _SetKey(int key, bool down);
+    void _ReleaseAll();
+    void _SetModal(Overlay* overlay);
+    Overlay* _GetPointerOverlay() const;
+    WPARAM _GetHeldButtons() const;
+
+    Window& m_Window;
+    std::deque<Message> m_Messages;
+    KeyTable m_Keys;
+    // In the desktop's pixels; none while the pointer is elsewhere.
+    std::optional<POINT> m_Pointer;
+    Overlay* m_pModal = nullptr;
+};
+
+}  // namespace miravune::host
