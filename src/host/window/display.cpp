@@ -16,7 +16,8 @@ std::atomic<int> g_ModeBitCount = 0;
 
 bool SetMode(int bitCount) {
     const std::vector<HWND> windows = GetThreadWindows();
-    const auto main = std::ranges::find(windows, nullptr, [](HWND window) { return window->GetSetup().parent; });
+    const auto main =
+        std::ranges::find(windows, nullptr, [](HWND window) { return window->GetSetup().parent; });
     const bool followed = main == windows.end() || (*main)->FollowDisplayMode(bitCount != 0);
     if (followed || bitCount == 0) g_ModeBitCount = bitCount;
     return followed;
@@ -45,7 +46,9 @@ bool TestDisplayMode(SIZE size, int bitCount) {
     return Canvas::IsValidSize(size) && (bitCount == 16 || bitCount == 24 || bitCount == 32);
 }
 
-bool ChangeDisplayMode(SIZE size, int bitCount) { return TestDisplayMode(size, bitCount) && SetMode(bitCount); }
+bool ChangeDisplayMode(SIZE size, int bitCount) {
+    return TestDisplayMode(size, bitCount) && SetMode(bitCount);
+}
 
 bool RestoreDisplayMode() { return SetMode(0); }
 

@@ -45,12 +45,15 @@ void FullScreenBar::Draw(Canvas& picture) const {
             m_Buttons[i].TopLeft() + POINT{(kButtonWidth - kSignSide) / 2, (m_Area.Height() - kSignSide) / 2};
         for (int y = 0; y < kSignSide; ++y) {
             for (int x = 0; x < kSignSide; ++x) {
-                if (button.sign[y] >> (kSignSide - 1 - x) & 1) picture.SetPixel(corner + POINT{x, y}, kCaptionTextColor);
+                if (button.sign[y] >> (kSignSide - 1 - x) & 1)
+                    picture.SetPixel(corner + POINT{x, y}, kCaptionTextColor);
             }
         }
     }
 }
 
-void FullScreenBar::OnClick(size_t button) { PostMessage(&m_Window, WM_SYSCOMMAND, kButtons[button].command); }
+void FullScreenBar::OnClick(size_t button) {
+    PostMessage(&m_Window, WM_SYSCOMMAND, kButtons[button].command);
+}
 
 }  // namespace miravune::host

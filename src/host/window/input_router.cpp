@@ -111,14 +111,11 @@ void InputRouter::_Handle(const DesktopEvent& event) {
             if (!std::exchange(m_Window.m_bIconic, true)) Queue(WM_SYSCOMMAND, SC_MINIMIZE);
             return;
         case Restored:
-            if (std::exchange(m_Window.m_bIconic, false) && !m_Window.IsFullScreen()) Queue(WM_SYSCOMMAND, SC_RESTORE);
+            if (std::exchange(m_Window.m_bIconic, false) && !m_Window.IsFullScreen())
+                Queue(WM_SYSCOMMAND, SC_RESTORE);
             return;
-        case Maximized:
-            m_Window.m_bIconic = false;
-            return Queue(WM_SYSCOMMAND, SC_MAXIMIZE);
-        case Exposed:
-            text.SetCaret(text.GetCaret());
-            return m_Window.GetPresenter().MarkExposed();
+        case Maximized: m_Window.m_bIconic = false; return Queue(WM_SYSCOMMAND, SC_MAXIMIZE);
+        case Exposed: text.SetCaret(text.GetCaret()); return m_Window.GetPresenter().MarkExposed();
         case CloseRequest: return Queue(WM_SYSCOMMAND, SC_CLOSE);
         case Terminate: return Queue(WM_ENDSESSION);
     }

@@ -26,7 +26,9 @@ public:
     explicit InputRouter(Window& window) : m_Window(window) {}
 
     std::optional<Message> TakeMessage();
-    void Queue(uint32_t id, WPARAM wParam = 0, LPARAM lParam = 0) { m_Messages.push_back({id, wParam, lParam}); }
+    void Queue(uint32_t id, WPARAM wParam = 0, LPARAM lParam = 0) {
+        m_Messages.push_back({id, wParam, lParam});
+    }
 
     KeyStates PollKeys() { return m_Keys.Poll(); }
     POINT GetPointer() const;

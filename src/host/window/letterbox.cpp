@@ -32,10 +32,11 @@ POINT Letterbox::ToFrame(POINT inPicture) const {
 RECT Letterbox::ToFrame(const RECT& inPicture) const {
     const int64_t width = m_Area.Width();
     const int64_t height = m_Area.Height();
-    return Offset({DivideDown(inPicture.left * width, m_Picture.cx), DivideDown(inPicture.top * height, m_Picture.cy),
-                   -DivideDown(-inPicture.right * width, m_Picture.cx),
-                   -DivideDown(-inPicture.bottom * height, m_Picture.cy)},
-                  m_Area.TopLeft());
+    return Offset(
+        {DivideDown(inPicture.left * width, m_Picture.cx), DivideDown(inPicture.top * height, m_Picture.cy),
+         -DivideDown(-inPicture.right * width, m_Picture.cx),
+         -DivideDown(-inPicture.bottom * height, m_Picture.cy)},
+        m_Area.TopLeft());
 }
 
 }  // namespace miravune::host

@@ -61,7 +61,8 @@ std::vector<std::string> BreakIntoLines(std::string_view text, const Font& font)
 uint32_t MixColors(uint32_t from, uint32_t to, double share) {
     uint32_t mixed = 0;
     for (const int shift : {0, 8, 16}) {
-        const double channel = std::lerp(from >> shift & 0xFF, to >> shift & 0xFF, std::clamp(share, 0.0, 1.0));
+        const double channel =
+            std::lerp(from >> shift & 0xFF, to >> shift & 0xFF, std::clamp(share, 0.0, 1.0));
         mixed |= static_cast<uint32_t>(std::lround(channel)) << shift;
     }
     return mixed;
@@ -74,7 +75,8 @@ void DrawIcon(Canvas& picture, POINT at, MessageIcon icon) {
     for (int y = 0; y < kIconSide; ++y) {
         for (int x = 0; x < kIconSide; ++x) {
             const double cover = kRadius - std::hypot(x + 0.5 - kRadius, y + 0.5 - kRadius);
-            picture.SetPixel(at + POINT{x, y}, MixColors(kPaperColor, error ? kErrorColor : kAccentColor, cover));
+            picture.SetPixel(at + POINT{x, y},
+                             MixColors(kPaperColor, error ? kErrorColor : kAccentColor, cover));
         }
     }
     for (RECT stroke : {RECT{15, 8, 19, 12}, RECT{15, 15, 19, 26}}) {
@@ -97,7 +99,8 @@ public:
         const Font font = GetFont();
         std::vector<std::string> lines = BreakIntoLines(question.text, font);
         SIZE size{kMinWidth, kCaptionHeight + 2 * kMargin + kFooterHeight};
-        for (const std::string& line : lines) size.cx = std::max(size.cx, kTextLeft + font.Measure(line).cx + kMargin);
+        for (const std::string& line : lines)
+            size.cx = std::max(size.cx, kTextLeft + font.Measure(line).cx + kMargin);
         size.cy += std::max(kIconSide, kLinePitch * static_cast<int>(lines.size()));
         return {std::move(question), icon, std::move(lines), size};
     }
@@ -107,10 +110,13 @@ public:
           m_Contents(contents),
           m_Choices(contents.question.yesOrNo ? std::span<const Choice>(kYesNo) : kOk) {
         const SIZE room = window.GetClientSize();
-        m_Area = MakeRect({(room.cx - contents.size.cx) / 2, (room.cy - contents.size.cy) / 2}, contents.size);
+        m_Area =
+            MakeRect({(room.cx - contents.size.cx) / 2, (room.cy - contents.size.cy) / 2}, contents.size);
         const int pitch = kButtonSize.cx + kButtonGap;
-        POINT at{m_Area.right - pitch * static_cast<int>(m_Choices.size()), m_Area.bottom - kFooterHeight + kButtonGap};
-        for (; m_Buttons.size() < m_Choices.size(); at.x += pitch) m_Buttons.push_back(MakeRect(at, kButtonSize));
+        POINT at{m_Area.right - pitch * static_cast<int>(m_Choices.size()),
+                 m_Area.bottom - kFooterHeight + kButtonGap};
+        for (; m_Buttons.size() < m_Choices.size(); at.x += pitch)
+            m_Buttons.push_back(MakeRect(at, kButtonSize));
     }
 
     MessageAnswer GetAnswer() const { return m_Answer; }
@@ -119,13 +125,16 @@ public:
         const Font font = GetFont();
         picture.Fill(m_Area, kPaperColor);
         picture.Fill({m_Area.left, m_Area.bottom - kFooterHeight, m_Area.right, m_Area.bottom}, kFooterColor);
-        DrawCaption(picture, MakeRect(m_Area.TopLeft(), {m_Area.Width(), kCaptionHeight}), m_Contents.question.caption);
+        DrawCaption(picture, MakeRect(m_Area.TopLeft(), {m_Area.Width(), kCaptionHeight}),
+                    m_Contents.question.caption);
         DrawOutline(picture, m_Area, kEdgeColor);
 
         const int top = m_Area.top + kCaptionHeight + kMargin;
         const int textHeight = kLinePitch * static_cast<int>(m_Contents.lines.size());
-        DrawIcon(picture, {m_Area.left + kMargin, top + std::clamp(textHeight - kIconSide, 0, 10) / 2}, m_Contents.icon);
-        POINT at{m_Area.left + kTextLeft, top + (std::max(0, kIconSide - textHeight) + kLinePitch - font.LineHeight()) / 2};
+        DrawIcon(picture, {m_Area.left + kMargin, top + std::clamp(textHeight - kIconSide, 0, 10) / 2},
+                 m_Contents.icon);
+        POINT at{m_Area.left + kTextLeft,
+                 top + (std::max(0, kIconSide - textHeight) + kLinePitch - font.LineHeight()) / 2};
         for (const std::string& line : m_Contents.lines) {
             font.Draw(picture, at, line, SwapRedBlue(kTextColor));
             at.y += kLinePitch;
@@ -155,11 +164,13 @@ private:
         picture.Fill(area, kButtonColors[static_cast<size_t>(GetLook(button))]);
         DrawOutline(picture, area, button == m_Focus ? kAccentColor : kEdgeColor);
         if (button == m_Focus) {
-            DrawOutline(picture, {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1}, kAccentColor);
+            DrawOutline(picture, {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1},
+                        kAccentColor);
         }
         const std::string label = ToCodePage(m_Choices[button].label);
         const SIZE size = font.Measure(label);
-        font.Draw(picture, area.TopLeft() + POINT{(area.Width() - size.cx) / 2, (area.Height() - size.cy) / 2}, label,
+        font.Draw(picture,
+                  area.TopLeft() + POINT{(area.Width() - size.cx) / 2, (area.Height() - size.cy) / 2}, label,
                   SwapRedBlue(kTextColor));
     }
 
@@ -181,7 +192,8 @@ MessageAnswer Ask(Window& window, const Contents& contents) {
 }
 
 MessageAnswer AskInOwnWindow(const Contents& contents) {
-    const std::unique_ptr<Window> window = Window::Create({.title = contents.question.caption, .clientSize = contents.size});
+    const std::unique_ptr<Window> window =
+        Window::Create({.title = contents.question.caption, .clientSize = contents.size});
     if (!window) {
         ReportTrouble(contents.question.caption, contents.question.text);
         return MessageAnswer::None;
@@ -197,11 +209,13 @@ MessageAnswer AskInOwnWindow(const Contents& contents) {
 
 }  // namespace
 
-MessageAnswer ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageButtons buttons,
-                             MessageIcon icon) {
-    const Contents contents = Box::LayOut({std::string(text), std::string(caption), buttons == MessageButtons::YesNo}, icon);
-    const bool ownerCanShowIt = owner && !owner->GetSetup().parent && (owner->GetSetup().style & WS_VISIBLE) &&
-                                owner->GetClientSize().cx >= contents.size.cx && owner->GetClientSize().cy >= contents.size.cy;
+MessageAnswer ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
+                             MessageButtons buttons, MessageIcon icon) {
+    const Contents contents =
+        Box::LayOut({std::string(text), std::string(caption), buttons == MessageButtons::YesNo}, icon);
+    const bool ownerCanShowIt =
+        owner && !owner->GetSetup().parent && (owner->GetSetup().style & WS_VISIBLE) &&
+        owner->GetClientSize().cx >= contents.size.cx && owner->GetClientSize().cy >= contents.size.cy;
     return ownerCanShowIt ? Ask(*owner, contents) : AskInOwnWindow(contents);
 }
 

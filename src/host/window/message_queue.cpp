@@ -36,8 +36,8 @@ Queues& GetQueues() {
 std::optional<Posted> TakePosted() {
     Queues& queues = GetQueues();
     const std::scoped_lock guard(queues.lock);
-    const auto found =
-        std::ranges::find(queues.posted, GetCurrentThreadId(), [](const Posted& p) { return p.target.thread; });
+    const auto found = std::ranges::find(queues.posted, GetCurrentThreadId(),
+                                         [](const Posted& p) { return p.target.thread; });
     if (found == queues.posted.end()) return std::nullopt;
     const Posted taken = *found;
     queues.posted.erase(found);
@@ -48,7 +48,8 @@ std::optional<Posted> TakePosted() {
 std::optional<Posted> TakeNext() {
     if (std::optional<Posted> posted = TakePosted()) return posted;
     for (HWND window : GetThreadWindows()) {
-        if (const std::optional<Message> input = window->GetInput().TakeMessage()) return Posted{{window, 0}, *input};
+        if (const std::optional<Message> input = window->GetInput().TakeMessage())
+            return Posted{{window, 0}, *input};
     }
     return std::nullopt;
 }

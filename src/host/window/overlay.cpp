@@ -27,7 +27,8 @@ void Overlay::DrawCaption(Canvas& picture, const RECT& strip, std::string_view t
     const Font font = GetFont();
     Canvas line(strip.Size(), 32);
     line.Fill(line.Bounds(), kCaptionColor);
-    font.Draw(line, {kIndent, (strip.Height() - font.LineHeight()) / 2}, text, SwapRedBlue(kCaptionTextColor));
+    font.Draw(line, {kIndent, (strip.Height() - font.LineHeight()) / 2}, text,
+              SwapRedBlue(kCaptionTextColor));
     picture.Copy(strip.TopLeft(), line, line.Bounds());
 }
 

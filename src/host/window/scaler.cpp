@@ -60,7 +60,8 @@ Scaler::Scaler(const Letterbox& letterbox)
 
 RECT Scaler::Draw(Canvas& frame, const Canvas& picture, const RECT& changed) {
     const RECT& area = m_Letterbox.GetArea();
-    if (area.Size() == picture.Size()) return frame.Copy(area.TopLeft() + changed.TopLeft(), picture, changed);
+    if (area.Size() == picture.Size())
+        return frame.Copy(area.TopLeft() + changed.TopLeft(), picture, changed);
 
     const RECT withNeighbours{changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1};
     const RECT drawn = Intersection(m_Letterbox.ToFrame(withNeighbours), area);

@@ -45,7 +45,8 @@ void TextEntry::Cancel() {
 
 void TextEntry::SetCaret(const RECT& caret) {
     m_Caret = caret;
-    if (m_bOpen) m_Window.GetDesktopWindow().SetTextCaret(m_Window.GetPresenter().GetLetterbox().ToFrame(caret));
+    if (m_bOpen)
+        m_Window.GetDesktopWindow().SetTextCaret(m_Window.GetPresenter().GetLetterbox().ToFrame(caret));
 }
 
 void TextEntry::_Edit(std::string_view utf8, int cursorCharacter) {

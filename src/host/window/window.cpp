@@ -15,7 +15,8 @@ namespace miravune::host {
 std::unique_ptr<Window> Window::Create(const WindowSetup& setup) {
     std::string reason = "its size is not possible";
     if (Canvas::IsValidSize(setup.clientSize)) {
-        auto desktopWindow = setup.parent ? std::make_unique<DesktopWindow>() : GetDesktop().OpenWindow(setup, reason);
+        auto desktopWindow =
+            setup.parent ? std::make_unique<DesktopWindow>() : GetDesktop().OpenWindow(setup, reason);
         if (desktopWindow) {
             std::unique_ptr<Window> window(new Window(setup, std::move(desktopWindow)));
             if (!window->GetDC()->IsEmpty()) return window;

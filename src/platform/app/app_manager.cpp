@@ -81,27 +81,49 @@ HWND CAppManager::GetHWnd() {
 }
 
 IAppBase* CAppManager::GetAppBase(HWND window) { return GetRegistry().Get(&Record::appBase, window); }
-void CAppManager::RegisterAppBase(IAppBase* app, HWND window) { GetRegistry().Register(&Record::appBase, app, window); }
+void CAppManager::RegisterAppBase(IAppBase* app, HWND window) {
+    GetRegistry().Register(&Record::appBase, app, window);
+}
 void CAppManager::UnregisterAppBase(IAppBase* app) { GetRegistry().Unregister(&Record::appBase, app); }
 
 IMainLoop* CAppManager::GetMainLoop(HWND window) { return GetRegistry().Get(&Record::mainLoop, window); }
-void CAppManager::RegisterMainLoop(IMainLoop* loop, HWND window) { GetRegistry().Register(&Record::mainLoop, loop, window); }
+void CAppManager::RegisterMainLoop(IMainLoop* loop, HWND window) {
+    GetRegistry().Register(&Record::mainLoop, loop, window);
+}
 void CAppManager::UnregisterMainLoop(IMainLoop* loop) { GetRegistry().Unregister(&Record::mainLoop, loop); }
 
-IBackBuffer* CAppManager::GetBackBuffer(HWND window) { return GetRegistry().Get(&Record::backBuffer, window); }
-void CAppManager::RegisterBackBuffer(IBackBuffer* buffer, HWND window) { GetRegistry().Register(&Record::backBuffer, buffer, window); }
-void CAppManager::UnregisterBackBuffer(IBackBuffer* buffer) { GetRegistry().Unregister(&Record::backBuffer, buffer); }
+IBackBuffer* CAppManager::GetBackBuffer(HWND window) {
+    return GetRegistry().Get(&Record::backBuffer, window);
+}
+void CAppManager::RegisterBackBuffer(IBackBuffer* buffer, HWND window) {
+    GetRegistry().Register(&Record::backBuffer, buffer, window);
+}
+void CAppManager::UnregisterBackBuffer(IBackBuffer* buffer) {
+    GetRegistry().Unregister(&Record::backBuffer, buffer);
+}
 
-ISoundDevice* CAppManager::GetSoundDevice(HWND window) { return GetRegistry().Get(&Record::soundDevice, window); }
-void CAppManager::RegisterSoundDevice(ISoundDevice* device, HWND window) { GetRegistry().Register(&Record::soundDevice, device, window); }
-void CAppManager::UnregisterSoundDevice(ISoundDevice* device) { GetRegistry().Unregister(&Record::soundDevice, device); }
+ISoundDevice* CAppManager::GetSoundDevice(HWND window) {
+    return GetRegistry().Get(&Record::soundDevice, window);
+}
+void CAppManager::RegisterSoundDevice(ISoundDevice* device, HWND window) {
+    GetRegistry().Register(&Record::soundDevice, device, window);
+}
+void CAppManager::UnregisterSoundDevice(ISoundDevice* device) {
+    GetRegistry().Unregister(&Record::soundDevice, device);
+}
 
 CDirect3D8* CAppManager::GetDirect3D(HWND window) { return GetRegistry().Get(&Record::direct3D, window); }
-void CAppManager::RegisterDirect3D(CDirect3D8* wrapper, HWND window) { GetRegistry().Register(&Record::direct3D, wrapper, window); }
-void CAppManager::UnregisterDirect3D(CDirect3D8* wrapper) { GetRegistry().Unregister(&Record::direct3D, wrapper); }
+void CAppManager::RegisterDirect3D(CDirect3D8* wrapper, HWND window) {
+    GetRegistry().Register(&Record::direct3D, wrapper, window);
+}
+void CAppManager::UnregisterDirect3D(CDirect3D8* wrapper) {
+    GetRegistry().Unregister(&Record::direct3D, wrapper);
+}
 
 int32_t CAppManager::GetUserValue(HWND window) { return GetRegistry().Get(&Record::userValue, window); }
-void CAppManager::RegisterUserValue(int32_t value, HWND window) { GetRegistry().Register(&Record::userValue, value, window); }
+void CAppManager::RegisterUserValue(int32_t value, HWND window) {
+    GetRegistry().Register(&Record::userValue, value, window);
+}
 void CAppManager::UnregisterUserValue(int32_t value) { GetRegistry().Unregister(&Record::userValue, value); }
 
 void CAppManager::AddMessageListener(IMessageListener* listener, HWND window) {

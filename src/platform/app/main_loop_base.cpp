@@ -11,7 +11,8 @@ CMainLoopBase::CMainLoopBase() {
     CAppManager::RegisterMainLoop(this);
     _Bind();
     if (const IWindow* window = _GetWindow()) {
-        for (size_t i = 0; i < kBitCounts.size(); ++i) m_Usable[i] = window->IsFullScreenAvailable(kBitCounts[i]);
+        for (size_t i = 0; i < kBitCounts.size(); ++i)
+            m_Usable[i] = window->IsFullScreenAvailable(kBitCounts[i]);
     }
 }
 
@@ -42,7 +43,9 @@ void CMainLoopBase::Stop() {
     if (m_pAppBase) m_pAppBase->Stop();
 }
 
-bool CMainLoopBase::SetFullScreen(int bitCount) { return _GetWindow() && _GetWindow()->SetFullScreen(bitCount); }
+bool CMainLoopBase::SetFullScreen(int bitCount) {
+    return _GetWindow() && _GetWindow()->SetFullScreen(bitCount);
+}
 
 bool CMainLoopBase::IsBitCountUsable(int bitCount) const {
     for (size_t i = 0; i < kBitCounts.size(); ++i) {
@@ -53,7 +56,9 @@ bool CMainLoopBase::IsBitCountUsable(int bitCount) const {
 
 bool CMainLoopBase::IsFullScreen() const { return _GetWindow() && _GetWindow()->IsFullScreen(); }
 
-int CMainLoopBase::GetFullScreenBitCount() const { return _GetWindow() ? _GetWindow()->GetFullScreenBitCount() : 0; }
+int CMainLoopBase::GetFullScreenBitCount() const {
+    return _GetWindow() ? _GetWindow()->GetFullScreenBitCount() : 0;
+}
 
 void CMainLoopBase::_Bind() {
     m_pAppBase = CAppManager::GetAppBase();

@@ -22,7 +22,9 @@ bool CChangeDisplayWin32API::Test(int width, int height, int bitCount) {
     return bitCount == 0 || host::TestDisplayMode({width, height}, bitCount == 15 ? 16 : bitCount);
 }
 
-bool CChangeDisplayWin32API::Reset() { return !std::exchange(m_bChanged, false) || host::RestoreDisplayMode(); }
+bool CChangeDisplayWin32API::Reset() {
+    return !std::exchange(m_bChanged, false) || host::RestoreDisplayMode();
+}
 
 void SetDirectDrawChangerFactory(DisplayChangerFactory factory) { g_DirectDrawFactory = factory; }
 

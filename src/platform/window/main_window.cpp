@@ -43,7 +43,8 @@ bool CMainWindow::SetFullScreen(int bitCount) {
 bool CMainWindow::_OnMainWindowMessage(uint32_t message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ACTIVATEAPP:
-            if (!IsActive() && IsFullScreen() && GetDisplayChanger()->GetKind() == DisplayChangerKind::Win32Api) {
+            if (!IsActive() && IsFullScreen() &&
+                GetDisplayChanger()->GetKind() == DisplayChangerKind::Win32Api) {
                 SetFullScreen(0);
             }
             return false;

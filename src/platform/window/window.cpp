@@ -8,7 +8,13 @@ namespace miravune {
 namespace {
 
 CWindowCreateParam NoParam() {
-    return {.className = "", .title = "", .style = 0, .width = 0, .height = 0, .center = false, .clientSize = false};
+    return {.className = "",
+            .title = "",
+            .style = 0,
+            .width = 0,
+            .height = 0,
+            .center = false,
+            .clientSize = false};
 }
 
 host::WindowSetup MakeSetup(const CWindowCreateParam& param) {
@@ -28,7 +34,8 @@ host::WindowSetup MakeSetup(const CWindowCreateParam& param) {
 }  // namespace
 
 bool IsStandardControlClass(std::string_view className) {
-    constexpr std::string_view kClasses[] = {"BUTTON", "COMBOBOX", "EDIT", "LISTBOX", "MDICLIENT", "SCROLLBAR", "STATIC"};
+    constexpr std::string_view kClasses[] = {"BUTTON",    "COMBOBOX",  "EDIT",  "LISTBOX",
+                                             "MDICLIENT", "SCROLLBAR", "STATIC"};
     return std::ranges::count(kClasses, className) != 0;
 }
 
@@ -49,8 +56,10 @@ bool CWindow::Create(CWindowCreateParam& param) {
         param.y = m_pWindow->GetSetup().position.y;
     }
     m_Param = param;
-    host::Window::Procedure previous = m_pWindow->SetProcedure(
-        [this](HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) { return WindowProc(window, message, wParam, lParam); });
+    host::Window::Procedure previous =
+        m_pWindow->SetProcedure([this](HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
+            return WindowProc(window, message, wParam, lParam);
+        });
     if (IsStandardControlClass(param.className)) {
         m_PreviousProcedure = std::move(previous);
     } else {
@@ -101,7 +110,9 @@ bool CWindow::SetPos(int x, int y) {
     return true;
 }
 
-bool CWindow::SetClientSize(int width, int height) { return m_pWindow && m_pWindow->SetClientSize({width, height}); }
+bool CWindow::SetClientSize(int width, int height) {
+    return m_pWindow && m_pWindow->SetClientSize({width, height});
+}
 
 bool CWindow::ApplyPos() {
     if (!m_pWindow) return false;

@@ -49,7 +49,9 @@ public:
 
     void SetPosition(POINT onScreen) override { _Set(state.position, onScreen); }
     void SetSize(SIZE size) override { _Set(state.size, size, {Kind::Exposed}); }
-    void SetVisible(bool visible) override { _Set(state.visible, visible, {visible ? Kind::FocusGained : Kind::FocusLost}); }
+    void SetVisible(bool visible) override {
+        _Set(state.visible, visible, {visible ? Kind::FocusGained : Kind::FocusLost});
+    }
     void Minimize() override { _Set(state.minimized, true, {Kind::Minimized, Kind::FocusLost}); }
     void Restore() override { _Set(state.minimized, false, {Kind::Restored, Kind::FocusGained}); }
 
@@ -177,7 +179,8 @@ ManualDesktop::WindowState ManualDesktop::GetWindowState() const {
     return m_Windows.empty() ? WindowState{} : m_Windows.back()->state;
 }
 
-std::unique_ptr<host::DesktopWindow> ManualDesktop::OpenWindow(const host::WindowSetup& setup, std::string& reason) {
+std::unique_ptr<host::DesktopWindow> ManualDesktop::OpenWindow(const host::WindowSetup& setup,
+                                                               std::string& reason) {
     const std::scoped_lock guard(m_Lock);
     if (!m_bRefuseWindows) return std::make_unique<ManualWindow>(*this, setup);
     reason = "no display";

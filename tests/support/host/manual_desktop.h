@@ -39,7 +39,9 @@ public:
     // Types plainly, or commits the composition.
     void Type(std::string_view text) { Send({Kind::TextCommit, 0, {}, std::string(text)}); }
     // The cursor counts characters, and is at the end unless given. No text abandons the composition.
-    void Compose(std::string_view text, int cursor = -1) { Send({Kind::TextEdit, cursor, {}, std::string(text)}); }
+    void Compose(std::string_view text, int cursor = -1) {
+        Send({Kind::TextEdit, cursor, {}, std::string(text)});
+    }
 
     void SetFocus(bool focused) { Send({focused ? Kind::FocusGained : Kind::FocusLost}); }
     void ClickCloseBox() { Send({Kind::CloseRequest}); }
@@ -74,7 +76,8 @@ public:
     };
     WindowState GetWindowState() const;
 
-    std::unique_ptr<host::DesktopWindow> OpenWindow(const host::WindowSetup& setup, std::string& reason) override;
+    std::unique_ptr<host::DesktopWindow> OpenWindow(const host::WindowSetup& setup,
+                                                    std::string& reason) override;
     SIZE GetScreenSize() override { return m_Screen; }
     int GetBitCount() override;
     POINT GetPointer() override;

@@ -37,8 +37,8 @@ bool IsOurFormat(const SDL_Surface& surface) { return surface.format->format == 
 
 void SetIcon(SDL_Window* window, Icon icon) {
     if (!Canvas::IsValidSize(icon.size) || std::ssize(icon.pixels) != icon.size.cx * icon.size.cy) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.cx, icon.size.cy, 32,
-                                                              icon.size.cx * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.cx, icon.size.cy,
+                                                              32, icon.size.cx * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface) SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
@@ -90,7 +90,8 @@ void SdlWindow::_FetchEvents() {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         // Every kind of event that we translate has its window's id in the same place.
         if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
-            if (void* owner = SDL_GetWindowData(window, kOwnerKey)) static_cast<SdlWindow*>(owner)->_Translate(event);
+            if (void* owner = SDL_GetWindowData(window, kOwnerKey))
+                static_cast<SdlWindow*>(owner)->_Translate(event);
         }
         if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
     }
@@ -100,7 +101,8 @@ void SdlWindow::_Translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_WINDOWEVENT: _TranslateWindowEvent(event.window); break;
         case SDL_KEYDOWN:
-            if (const int key = ToKeyCode(event.key.keysym)) m_Events.push_back({event.key.repeat ? KeyRepeat : KeyDown, key});
+            if (const int key = ToKeyCode(event.key.keysym))
+                m_Events.push_back({event.key.repeat ? KeyRepeat : KeyDown, key});
             break;
         case SDL_KEYUP:
             if (const int key = ToKeyCode(event.key.keysym); key && !IsTwinKeyDown(event.key.keysym)) {
@@ -111,14 +113,16 @@ void SdlWindow::_Translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (const int button = ToButtonCode(event.button.button)) {
-                m_Events.push_back({event.button.state == SDL_PRESSED ? ButtonDown : ButtonUp, button,
+                m_Events.push_back({event.button.state == SDL_PRESSED ? ButtonDown : ButtonUp,
+                                    button,
                                     {event.button.x, event.button.y}});
             }
             break;
         case SDL_MOUSEWHEEL: m_Events.push_back({Wheel, event.wheel.y}); break;
         case SDL_TEXTEDITING: m_Events.push_back({TextEdit, event.edit.start, {}, event.edit.text}); break;
         case SDL_TEXTEDITING_EXT:
-            m_Events.push_back({TextEdit, event.editExt.start, {}, event.editExt.text ? event.editExt.text : ""});
+            m_Events.push_back(
+                {TextEdit, event.editExt.start, {}, event.editExt.text ? event.editExt.text : ""});
             break;
         case SDL_TEXTINPUT: m_Events.push_back({TextCommit, 0, {}, event.text.text}); break;
         default: break;
@@ -132,9 +136,7 @@ void SdlWindow::_TranslateWindowEvent(const SDL_WindowEvent& event) {
             m_Focus.OnFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             _ReportFocus();
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            m_Events.push_back({Exposed});
-            [[fallthrough]];
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_Events.push_back({Exposed}); [[fallthrough]];
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_ENTER: _ReportPointer(); break;
         case SDL_WINDOWEVENT_EXPOSED: m_Events.push_back({Exposed}); break;
@@ -148,7 +150,8 @@ void SdlWindow::_TranslateWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlWindow::_ReportFocus() {
-    if (const auto focused = m_Focus.TakeChange(SDL_GetTicks64())) m_Events.push_back({*focused ? FocusGained : FocusLost});
+    if (const auto focused = m_Focus.TakeChange(SDL_GetTicks64()))
+        m_Events.push_back({*focused ? FocusGained : FocusLost});
 }
 
 // No motion is reported when it is the window that moves under a resting pointer.
@@ -190,9 +193,9 @@ void SdlWindow::Present(std::span<const RECT> areas) {
         rects.push_back(ToSdl(area));
         if (IsOurFormat(*surface)) continue;
         uint8_t* row = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t{area.top} * surface->pitch;
-        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_XRGB8888, m_Staging.Row(area.top) + area.left * 4,
-                          m_Staging.Pitch(), surface->format->format, row + area.left * surface->format->BytesPerPixel,
-                          surface->pitch);
+        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_XRGB8888,
+                          m_Staging.Row(area.top) + area.left * 4, m_Staging.Pitch(), surface->format->format,
+                          row + area.left * surface->format->BytesPerPixel, surface->pitch);
     }
     SDL_UpdateWindowSurfaceRects(m_pWindow, rects.data(), static_cast<int>(rects.size()));
 }
@@ -222,7 +225,8 @@ void SdlWindow::Restore() {
 bool SdlWindow::SetFullScreen(bool fullScreen) {
     // The maximise box led here, and the way back must not end in a maximised window.
     if (fullScreen && (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(m_pWindow);
-    const bool switched = SDL_SetWindowFullscreen(m_pWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    const bool switched =
+        SDL_SetWindowFullscreen(m_pWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
     m_Focus.OnSwitch(SDL_GetTicks64());
     m_Events.push_back({Exposed});
     return switched;
