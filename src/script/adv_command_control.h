@@ -22,8 +22,8 @@ public:
     explicit CAdvCommandControl(IAdvTranslatorFactory* factory = nullptr) : m_pFactory(factory) {}
     void SetTranslatorFactory(IAdvTranslatorFactory* factory) { m_pFactory = factory; }
 
-    // Reads through `CFile` and makes the start node current. A failure leaves the list as after `Reset`.
-    // A damaged file gets a line on standard error; a missing one does not, as the caller may be probing.
+    // Reads through `CFile` and makes the start node current. A failure is reported on standard error and
+    // leaves the list as after `Reset`.
     bool Load(std::string_view path);
     // The folder must exist. After a failure the file still holds a whole script.
     bool Save(std::string_view path);

@@ -14,6 +14,7 @@
 #include "host/file/names.h"
 #include "host/file/paths.h"
 #include "host/file/system_call.h"
+#include "host/system/program.h"
 
 namespace miravune::host {
 namespace {
@@ -108,9 +109,6 @@ bool SetCurrentFolder(std::string_view path) { return chdir(ToDiskPath(path).c_s
 
 std::string KnownFolderPath(KnownFolder folder) { return ToEnginePath(KnownDiskFolder(folder)); }
 
-std::string ProgramFile() {
-    std::error_code error;
-    return ToEnginePath(fs::read_symlink("/proc/self/exe", error).native());
-}
+std::string ProgramFile() { return ToEnginePath(NativeProgramPath()); }
 
 }  // namespace miravune::host

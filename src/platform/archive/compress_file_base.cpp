@@ -1,7 +1,8 @@
 #include "platform/archive/compress_file_base.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "platform/util/fast_copy.h"
 
 namespace miravune {
 
@@ -26,7 +27,7 @@ void CCompressFileBase::Close() {
 size_t CCompressFileBase::Read(void* buffer, size_t itemSize, size_t count) {
     const size_t bytes = BytesToRead(itemSize, count, GetSize() - std::min(m_Position, GetSize()));
     if (bytes == 0) return 0;
-    std::memcpy(buffer, &m_Image[m_Position], bytes);
+    FastCopy(buffer, &m_Image[m_Position], bytes);
     m_Position += bytes;
     return bytes / itemSize;
 }

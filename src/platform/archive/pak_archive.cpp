@@ -12,7 +12,6 @@ namespace miravune {
 namespace {
 
 constexpr std::string_view kExtension = ".pak";
-constexpr size_t kLocationSize = 2 * sizeof(uint32_t);
 
 // Opens an archive of the wanted kind and reads what follows its header: the directory, or the stored name
 // and its location.
@@ -28,7 +27,7 @@ std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view
     if (magic == kPakMagic && (storedKind == kFolderPakKind || storedKind == kSinglePakKind)) {
         // No damage: a folder and a file without an extension have archives of the same name.
         if (storedKind != kind) return std::nullopt;
-        auto index = ReadBytes(archive, kind == kSinglePakKind ? length + kLocationSize : length);
+        auto index = ReadBytes(archive, kind == kSinglePakKind ? length + kPakLocationSize : length);
         if (index && !index->empty()) return index;
     }
     host::ReportTrouble(path, "the archive's header is damaged");
@@ -36,7 +35,7 @@ std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view
 }
 
 std::string_view SingleStoredName(std::span<const uint8_t> index) {
-    return AsText(index.first(index.size() - kLocationSize));
+    return AsText(index.first(index.size() - kPakLocationSize));
 }
 
 std::optional<std::vector<uint8_t>> OpenSinglePak(CDiskFile& archive, std::string_view path) {
@@ -105,7 +104,7 @@ int CZipArchiveFile::_Load(std::string_view path) {
     CByteReader reader(*directory);
     while (const uint32_t nameLength = reader.Read<uint32_t>()) {
         const std::string_view name = reader.TextField(nameLength);
-        const auto location = reader.Bytes(kLocationSize);
+        const auto location = reader.Bytes(kPakLocationSize);
         if (!reader.Ok() || name.size() != wanted.Length() || !wanted.Is(ToLowerPath(name))) continue;
         if (_Unpack(archive, name, location)) return kFileOpened;
         ReportDamagedEntry(archivePath, name);
@@ -120,7 +119,7 @@ int CZipSingleFile::_Load(std::string_view path) {
     const auto index = OpenSinglePak(archive, path);
     if (!index) return kFileNotFound;
     const std::string_view name = SingleStoredName(*index);
-    if (_Unpack(archive, name, std::span(*index).last(kLocationSize))) return kFileOpened;
+    if (_Unpack(archive, name, std::span(*index).last(kPakLocationSize))) return kFileOpened;
     ReportDamagedEntry(SinglePakPath(path), name);
     return kFileNotFound;
 }

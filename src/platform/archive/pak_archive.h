@@ -12,6 +12,7 @@ constexpr std::string_view kPakMagic = "RIMOPACK";
 constexpr std::string_view kFolderPakKind = "4A";
 constexpr std::string_view kSinglePakKind = "4S";
 constexpr size_t kPakHeaderSize = 14;
+constexpr size_t kPakLocationSize = 8;  // An offset and a size.
 
 // What an entry's offset and size are XOR-ed with.
 uint32_t PakScramble(std::string_view storedName);
