@@ -129,7 +129,8 @@ std::optional<std::string> CCheckCondition::_Substitute(std::string_view text) c
         }
         const size_t closing = text.find(']');
         if (closing == std::string_view::npos) return std::nullopt;
-        numbers += IntToString(table->Read(StringToInt(text.substr(kOpeningLength, closing - kOpeningLength))));
+        numbers +=
+            IntToString(table->Read(StringToInt(text.substr(kOpeningLength, closing - kOpeningLength))));
         text.remove_prefix(closing + 1);
     }
     return numbers;

@@ -43,7 +43,8 @@ std::string ChooserPatterns(const FileFilter& filter) {
 }
 
 Arguments ZenityArguments(const PathChoice& choice, const std::string& start) {
-    Arguments arguments = {"zenity", "--file-selection", "--title=" + ToUtf8(choice.title), "--filename=" + start};
+    Arguments arguments = {"zenity", "--file-selection", "--title=" + ToUtf8(choice.title),
+                           "--filename=" + start};
     if (choice.kind == ChoiceKind::FileToSave) arguments.push_back("--save");
     if (choice.kind == ChoiceKind::Folder) arguments.push_back("--directory");
     for (const FileFilter& filter : choice.filters) {

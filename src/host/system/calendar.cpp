@@ -18,7 +18,8 @@ std::optional<DateTime> LocalDateTime() {
     std::tm local{};
     tzset();
     if (!localtime_r(&now, &local)) return std::nullopt;
-    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                    local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 void FixLocalDateTime(std::optional<DateTime> moment) {

@@ -52,7 +52,8 @@ void CLZSSEncoder::_Emit(const Match& match, uint8_t literal) {
         m_Output.push_back(literal);
     } else {
         m_Output.push_back(static_cast<uint8_t>(match.position));
-        m_Output.push_back(static_cast<uint8_t>((match.position >> 4 & 0xF0) | (match.length - kShortestMatch)));
+        m_Output.push_back(
+            static_cast<uint8_t>((match.position >> 4 & 0xF0) | (match.length - kShortestMatch)));
     }
     ++m_ItemsInGroup;
 }

@@ -9,7 +9,9 @@ namespace miravune {
 using host::KeyValueType;
 using host::StoredKey;
 
-bool CRegistryKey::Create(std::string_view subKey) { return _Keep(subKey, StoredKey::Create(m_Parent, subKey)); }
+bool CRegistryKey::Create(std::string_view subKey) {
+    return _Keep(subKey, StoredKey::Create(m_Parent, subKey));
+}
 
 bool CRegistryKey::Open(std::string_view subKey, host::KeyAccess access) {
     return _Keep(subKey, StoredKey::Open(m_Parent, subKey, access));

@@ -18,13 +18,15 @@ std::string TakeUpToNul(std::string_view& text) {
 std::string ChooseFile(host::ChoiceKind kind, std::string_view filter, std::string_view defaultExtension,
                        std::string_view folder, std::string_view name, std::string_view title) {
     host::PathChoice choice{kind, std::string(title), std::string(folder), std::string(name)};
-    while (!filter.empty() && filter[0] != '\0') choice.filters.push_back({TakeUpToNul(filter), TakeUpToNul(filter)});
+    while (!filter.empty() && filter[0] != '\0')
+        choice.filters.push_back({TakeUpToNul(filter), TakeUpToNul(filter)});
 
     const std::string path = host::ChoosePath(choice);
     std::string baseName, extension;
     SplitPathNameExt(path, baseName, extension);
     const bool toOpen = kind == host::ChoiceKind::FileToOpen;
-    const bool isComplete = path.empty() || !extension.empty() || defaultExtension.empty() || (toOpen && FileExists(path));
+    const bool isComplete =
+        path.empty() || !extension.empty() || defaultExtension.empty() || (toOpen && FileExists(path));
     const std::string complete = isComplete ? path : path + '.' + std::string(defaultExtension);
     return !toOpen || FileExists(complete) ? complete : "";
 }
@@ -47,13 +49,15 @@ std::string BrowseForFolder(HWND, std::string_view initialFolder, std::string_vi
 std::string ShowOpenFileDialog(HWND, std::string_view filter, std::string_view defaultExtension,
                                std::string_view initialFolder, std::string_view initialName,
                                std::string_view title) {
-    return ChooseFile(host::ChoiceKind::FileToOpen, filter, defaultExtension, initialFolder, initialName, title);
+    return ChooseFile(host::ChoiceKind::FileToOpen, filter, defaultExtension, initialFolder, initialName,
+                      title);
 }
 
 std::string ShowSaveFileDialog(HWND, std::string_view filter, std::string_view defaultExtension,
                                std::string_view initialFolder, std::string_view initialName,
                                std::string_view title) {
-    return ChooseFile(host::ChoiceKind::FileToSave, filter, defaultExtension, initialFolder, initialName, title);
+    return ChooseFile(host::ChoiceKind::FileToSave, filter, defaultExtension, initialFolder, initialName,
+                      title);
 }
 
 }  // namespace miravune

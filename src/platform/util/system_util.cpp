@@ -59,8 +59,9 @@ std::string GetProgramFilesPath() {
 }
 
 std::string GetDesktopPath() {
-    return StoredFolder(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                        "Desktop", host::KnownFolder::Desktop);
+    return StoredFolder(HKEY_CURRENT_USER,
+                        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Desktop",
+                        host::KnownFolder::Desktop);
 }
 
 bool HasAdminRights() {
