@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,10 +28,12 @@ public:
 
     // Null without a mask.
     const uint8_t* GetBits() const { return m_pMask.get(); }
-    int GetPitch() const { return (m_Size.cx + 3) & ~3; }
+    int GetPitch() const { return static_cast<int>(_PitchFor(m_Size.cx)); }
     SIZE GetSize() const { return m_Size; }
 
 private:
+    static size_t _PitchFor(size_t width) { return (width + 3) / 4 * 4; }
+
     std::unique_ptr<uint8_t[]> m_pMask;
     SIZE m_Size;
     uint8_t m_Level = 255;

@@ -19,7 +19,8 @@ public:
     void Blt(TransitionMode mode, ISurface* dst, ISurface* srcA, ISurface* srcB, POINT dstPt, POINT srcAPt,
              POINT srcBPt, SIZE size, const RECT& clip, int progress);
 
-    // The rectangle that the same call of Blt reports to the destination.
+    // The clipped area, which the same call of Blt reports last. A mode made of several blits may draw
+    // beyond it, as far as the clip; each of those blits reports its own rectangle.
     RECT GetRect(TransitionMode mode, ISurface* dst, ISurface* srcA, ISurface* srcB, POINT dstPt,
                  POINT srcAPt, POINT srcBPt, SIZE size, const RECT& clip, int progress);
 };
