@@ -34,7 +34,12 @@ constexpr StandIn kStandIns[] = {
 constexpr int32_t kAscentPercent = 88;
 constexpr FT_Fixed kOne = 0x10000;
 constexpr FT_Fixed kItalicSlant = kOne / 5;
-constexpr int32_t kEmsPerBoldStroke = 24;
+
+// What strokes gain, in thousandths of the em. Regular ones gain a little too: as designed, they are under
+// two pixels wide at reading size and turn grey inside a dark outline. The gain is mostly sideways, or the
+// close horizontal strokes of a kanji would run together.
+constexpr SIZE kRegularGain{16, 9};
+constexpr SIZE kBoldGain{52, 22};
 
 std::span<FT_Vector> Points(FT_Outline& outline) {
     return {outline.points, static_cast<size_t>(outline.n_points)};
@@ -46,10 +51,9 @@ FT_BBox Bounds(FT_Outline& outline) {
     return box;
 }
 
-void Embolden(FT_Outline& outline, SIZE em) {
-    // Mostly sideways, or the close horizontal strokes of a kanji would run together.
-    const FT_Pos sideways = em.cx * kSubpixels / kEmsPerBoldStroke;
-    const FT_Pos upward = em.cy * kSubpixels / kEmsPerBoldStroke / 2;
+void Thicken(FT_Outline& outline, SIZE em, SIZE gain) {
+    const FT_Pos sideways = em.cx * kSubpixels * gain.cx / 1000;
+    const FT_Pos upward = em.cy * kSubpixels * gain.cy / 1000;
     FT_Outline_EmboldenXY(&outline, sideways, upward);
     FT_Outline_Translate(&outline, -sideways / 2, -upward / 2);
 }
@@ -103,8 +107,8 @@ void Rasterize(FT_Library library, FT_Outline& outline, bool smooth, Coverage& c
     bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
     FT_Outline_Get_Bitmap(library, &outline, &bitmap);
     if (smooth) return;
-    // Below one half, so that a thin stroke between two pixels does not drop out.
-    constexpr uint8_t kInkThreshold = 100;
+    // Just below one half, so that a thin stroke between two pixels does not drop out.
+    constexpr uint8_t kInkThreshold = 120;
     for (uint8_t& value : std::span(cell.Row(0), cell.Row(size.cy))) value = value >= kInkThreshold ? 255 : 0;
 }
 
@@ -164,7 +168,7 @@ Glyph Typeface::Render(std::string_view character, const GlyphStyle& style) {
     const FT_Pos descent = style.em.cy * kSubpixels - ascent;
     FT_Outline& outline = m_pFace->glyph->outline;
     FT_Outline_Translate(&outline, (glyph.advance - natural) / 2, 0);
-    if (style.bold) Embolden(outline, style.em);
+    Thicken(outline, style.em, style.bold ? kBoldGain : kRegularGain);
     if (style.italic && !dash) Slant(outline, (ascent - descent) / 2);
     FitAcross(outline, glyph.advance, dash);
     if (dash) SnapToRows(outline);
