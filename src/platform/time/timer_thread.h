@@ -25,6 +25,9 @@ public:
     virtual void RemoveAll() = 0;
     virtual void Pause(uint32_t id) = 0;
     virtual void Resume(uint32_t id) = 0;
+
+    // No callback runs while it is held, so it also guards what an owner shares with its callbacks.
+    virtual ILock& GetLock() = 0;
 };
 
 // Its thread runs from construction, and sleeps until the next call is due. The application owns one.
@@ -39,6 +42,7 @@ public:
     void RemoveAll() override;
     void Pause(uint32_t id) override;
     void Resume(uint32_t id) override;
+    ILock& GetLock() override { return m_Lock; }
 
     using CThread::Resume;
     void RequestStop() override;

@@ -1,0 +1,98 @@
+#include "sound/decoder/ogg_vorbis_decoder.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "host/trouble.h"
+
+namespace miravune {
+namespace {
+
+constexpr int kSampleBytes = 2;
+
+size_t ReadFile(void* buffer, size_t size, size_t count, void* file) {
+    return static_cast<CFile*>(file)->Read(buffer, size, count);
+}
+
+int SeekFile(void* file, ogg_int64_t offset, int whence) {
+    const SeekOrigin origin = whence == SEEK_SET   ? SeekOrigin::Begin
+                              : whence == SEEK_CUR ? SeekOrigin::Current
+                                                   : SeekOrigin::End;
+    return static_cast<CFile*>(file)->Seek(offset, origin) ? 0 : -1;
+}
+
+long TellFile(void* file) { return static_cast<CFile*>(file)->Tell(); }
+
+int ToMilliseconds(double seconds) { return static_cast<int>(std::clamp<double>(seconds * 1000.0, 0, INT_MAX)); }
+
+}  // namespace
+
+COggVorbisDecoder::COggVorbisDecoder() = default;
+
+COggVorbisDecoder::~COggVorbisDecoder() { Close(); }
+
+bool COggVorbisDecoder::Open(std::string_view path) {
+    Close();
+    if (m_File.Load(path) != kFileOpened) return false;
+    if (_OpenStream()) return true;
+    host::ReportTrouble(path, "damaged, or not an Ogg Vorbis sound");
+    Close();
+    return false;
+}
+
+void COggVorbisDecoder::Close() {
+    if (m_pStream) ov_clear(m_pStream.get());
+    m_pStream.reset();
+    m_File.Close();
+    m_Format = {};
+}
+
+int COggVorbisDecoder::GetLength() { return ToMilliseconds(GetLengthSeconds()); }
+
+double COggVorbisDecoder::GetLengthSeconds() { return m_pStream ? ov_time_total(m_pStream.get(), -1) : 0; }
+
+int COggVorbisDecoder::GetPosition() { return m_pStream ? ToMilliseconds(ov_time_tell(m_pStream.get())) : 0; }
+
+bool COggVorbisDecoder::Seek(int milliseconds) {
+    return m_pStream && ov_time_seek(m_pStream.get(), milliseconds / 1000) == 0;
+}
+
+uint32_t COggVorbisDecoder::Read(std::span<uint8_t> buffer, bool loop, bool* ended) {
+    size_t done = 0;
+    bool atEnd = false;
+    bool justWrapped = false;
+    while (m_pStream && buffer.size() - done >= m_Format.nBlockAlign && !atEnd) {
+        const int wanted = static_cast<int>(std::min<size_t>(buffer.size() - done, INT_MAX));
+        const long count = ov_read(m_pStream.get(), reinterpret_cast<char*>(buffer.data() + done), wanted,
+                                   /*bigendianp=*/0, kSampleBytes, /*sgned=*/1, nullptr);
+        if (count > 0) {
+            done += count;
+            justWrapped = false;
+        } else if (count != OV_HOLE) {
+            atEnd = !loop || justWrapped || !Seek(0) || count < 0;
+            justWrapped = true;
+        }
+    }
+    if (ended) *ended = atEnd;
+    return static_cast<uint32_t>(done);
+}
+
+bool COggVorbisDecoder::_OpenStream() {
+    auto stream = std::make_unique<OggVorbis_File>();
+    if (ov_open_callbacks(&m_File, stream.get(), nullptr, 0, {ReadFile, SeekFile, nullptr, TellFile}) != 0) {
+        return false;
+    }
+    m_pStream = std::move(stream);
+    if (!ov_seekable(m_pStream.get())) return false;
+
+    const vorbis_info* info = ov_info(m_pStream.get(), -1);
+    m_Format = MakePcmFormat(info->channels, static_cast<uint32_t>(info->rate), 8 * kSampleBytes);
+    Seek(0);
+    return true;
+}
+
+}  // namespace miravune

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/file/file.h"
+#include "sound/decoder/decoder_interface.h"
+
+struct OggVorbis_File;
+
+namespace miravune {
+
+// Ogg Vorbis, as 16-bit PCM with the stream's own channels and rate.
+class COggVorbisDecoder final : public IWaveDecoder {
+public:
+    COggVorbisDecoder();
+    ~COggVorbisDecoder() override;
+
+    bool Open(std::string_view path) override;
+    void Close() override;
+    int GetLength() override;
+    double GetLengthSeconds() override;
+    const WAVEFORMATEX* GetFormat() const override { return &m_Format; }
+    int GetPosition() override;
+
+    // Goes to the whole second at or before the time.
+    bool Seek(int milliseconds) override;
+
+    // Delivers whole frames only. A hole in the stream is passed over; any other error is its end.
+    uint32_t Read(std::span<uint8_t> buffer, bool loop, bool* ended = nullptr) override;
+    DecoderType GetType() const override { return DecoderType::OggVorbis; }
+
+private:
+    bool _OpenStream();
+
+    CFile m_File;
+    std::unique_ptr<OggVorbis_File> m_pStream;
+    WAVEFORMATEX m_Format;
+};
+
+}  // namespace miravune

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "host/audio/wave_format.h"
+
+// The images of sound files. The same input always gives the same bytes.
+namespace miravune {
+
+// A RIFF WAVE file with the usual header of 44 bytes. The format is written as it stands.
+std::vector<uint8_t> EncodeWave(const WAVEFORMATEX& format, std::span<const uint8_t> data);
+
+// Samples are interleaved.
+std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int channels, uint32_t rate);
+
+// Quality goes from -0.1 to 1. Empty when the encoder has no mode for the channels and rate.
+std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int channels, uint32_t rate,
+                                     float quality = 0.4f);
+
+}  // namespace miravune
