@@ -6,7 +6,7 @@
 
 #include "platform/file/byte_writer.h"
 
-namespace miravune {
+namespace miravune::pack {
 namespace {
 
 // Turns samples into pages, for settings that outlive it.
@@ -42,7 +42,8 @@ public:
     void Add(std::span<const int16_t> samples) {
         const int frames = static_cast<int>(samples.size()) / m_Channels;
         float** planes = vorbis_analysis_buffer(&m_Analysis, frames);
-        for (int i = 0; i < frames * m_Channels; ++i) planes[i % m_Channels][i / m_Channels] = samples[i] / 32768.0f;
+        for (int i = 0; i < frames * m_Channels; ++i)
+            planes[i % m_Channels][i / m_Channels] = samples[i] / 32768.0f;
         vorbis_analysis_wrote(&m_Analysis, frames);
 
         while (vorbis_analysis_blockout(&m_Analysis, &m_Block) == 1) {
@@ -97,7 +98,7 @@ std::vector<uint8_t> EncodeWave(const WAVEFORMATEX& format, std::span<const uint
     file.Text("data");
     file.Write<uint32_t>(dataSize);
     file.Bytes(data);
-    file.Zeros(padding);
+    if (padding != 0) file.Write<uint8_t>(0);
     return file.Take();
 }
 
@@ -106,7 +107,8 @@ std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int channels, 
                       {reinterpret_cast<const uint8_t*>(samples.data()), samples.size_bytes()});
 }
 
-std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int channels, uint32_t rate, float quality) {
+std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int channels, uint32_t rate,
+                                     float quality) {
     std::vector<uint8_t> file;
     vorbis_info settings;
     vorbis_info_init(&settings);
@@ -122,4 +124,4 @@ std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int chann
     return file;
 }
 
-}  // namespace miravune
+}  // namespace miravune::pack

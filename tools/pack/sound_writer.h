@@ -7,7 +7,7 @@
 #include "host/audio/wave_format.h"
 
 // The images of sound files. The same input always gives the same bytes.
-namespace miravune {
+namespace miravune::pack {
 
 // A RIFF WAVE file with the usual header of 44 bytes. The format is written as it stands.
 std::vector<uint8_t> EncodeWave(const WAVEFORMATEX& format, std::span<const uint8_t> data);
@@ -19,4 +19,4 @@ std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int channels, 
 std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int channels, uint32_t rate,
                                      float quality = 0.4f);
 
-}  // namespace miravune
+}  // namespace miravune::pack

@@ -35,7 +35,8 @@ constexpr bool IsPlayableRate(uint32_t rate) { return rate >= 100 && rate <= 200
 // Mono or stereo PCM of 8 or 16 bits whose fields agree with each other.
 constexpr bool IsPlayable(const WAVEFORMATEX& format) {
     return (format.nChannels == 1 || format.nChannels == 2) &&
-           (format.wBitsPerSample == 8 || format.wBitsPerSample == 16) && IsPlayableRate(format.nSamplesPerSec) &&
+           (format.wBitsPerSample == 8 || format.wBitsPerSample == 16) &&
+           IsPlayableRate(format.nSamplesPerSec) &&
            format == MakePcmFormat(format.nChannels, format.nSamplesPerSec, format.wBitsPerSample);
 }
 

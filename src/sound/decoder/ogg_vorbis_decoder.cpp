@@ -27,7 +27,9 @@ int SeekFile(void* file, ogg_int64_t offset, int whence) {
 
 long TellFile(void* file) { return static_cast<CFile*>(file)->Tell(); }
 
-int ToMilliseconds(double seconds) { return static_cast<int>(std::clamp<double>(seconds * 1000.0, 0, INT_MAX)); }
+int ToMilliseconds(double seconds) {
+    return static_cast<int>(std::clamp<double>(seconds * 1000.0, 0, INT_MAX));
+}
 
 }  // namespace
 

@@ -26,7 +26,8 @@ bool FindDataTag(IFile& file) {
         CByteReader reader = ReadInto(file, bytes);
         if (reader.Remaining() < kTagSize) return false;
         while (reader.Remaining() >= kTagSize) {
-            if (reader.Text(kTagSize) == "data") return file.Seek(start + reader.Position(), SeekOrigin::Begin);
+            if (reader.Text(kTagSize) == "data")
+                return file.Seek(start + reader.Position(), SeekOrigin::Begin);
         }
     }
 }

@@ -9,7 +9,9 @@
 namespace miravune {
 namespace {
 
-uint32_t ClampToOffset(double bytes) { return static_cast<uint32_t>(std::clamp<double>(bytes, 0, UINT32_MAX)); }
+uint32_t ClampToOffset(double bytes) {
+    return static_cast<uint32_t>(std::clamp<double>(bytes, 0, UINT32_MAX));
+}
 
 uint32_t BufferSizeFor(CWaveDecoder& decoder, const WAVEFORMATEX& format) {
     // Rounded, since truncating the inexact product would often lose the last frame.

@@ -47,7 +47,8 @@ private:
 };
 
 // Interleaved samples of a sine that starts at 0, the same in every channel.
-std::vector<int16_t> Tone(double hertz, uint32_t rate, size_t frames, int channels = 1, double amplitude = 10000);
+std::vector<int16_t> Tone(double hertz, uint32_t rate, size_t frames, int channels = 1,
+                          double amplitude = 10000);
 
 // How far, at most, the mixer's output strays from the one steady sine of that pitch that fits it best.
 // A wrong pitch, a gap or a click all make it large. It needs a whole number of periods.
