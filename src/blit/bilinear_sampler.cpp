@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "blit/kernels/row_kernels.h"
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 namespace miravune {
 namespace {

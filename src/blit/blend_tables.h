@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 // The products behind every plain blend. They are filled when the program is compiled, so nothing has to
 // run before the first blit. Every quotient is truncated, which is why blends darken a little.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 namespace miravune {
 

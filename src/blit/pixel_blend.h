@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "blit/blend_tables.h"
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 // The plain blends of one pixel. A weight is the source's share, from 0 to 255. For runs of pixels,
 // `row_blend.h` gives the same results faster.

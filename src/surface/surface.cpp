@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 #include "surface/surface_lock.h"
 
 namespace miravune {

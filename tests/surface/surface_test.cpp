@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "host/canvas/pixel_format.h"
 #include "support/surface/test_surface.h"
-#include "surface/pixel_format.h"
 #include "surface/surface_lock.h"
 
 namespace miravune {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "blit/kernels/row_kernels.h"
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 namespace miravune {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "blit/kernels/row_kernels.h"
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)

@@ -5,8 +5,8 @@
 
 #include "blit/row_painter.h"
 #include "effects/modes/row_buffer.h"
+#include "host/canvas/pixel_format.h"
 #include "platform/util/sin_table.h"
-#include "surface/pixel_format.h"
 
 namespace miravune {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/canvas/pixel_format.h"
+
 namespace miravune {
 
 CDirectDrawSurface::CDirectDrawSurface(CDirectDraw* owner) {
@@ -27,8 +29,7 @@ bool CDirectDrawSurface::Create(int width, int height, int bitCount, MemoryKind 
                                 uint32_t caps) {
     Release();
     const CDirectDraw* owner = _GetOwner();
-    if (!owner || !owner->IsInitialized() || (bitCount != 0 && host::BytesPerPixel(bitCount) == 0))
-        return false;
+    if (!owner || !owner->IsInitialized() || (bitCount != 0 && !IsPixelDepth(bitCount))) return false;
     m_Held.surface = owner->GetDirectDraw()->CreateSurface({{width, height}, bitCount, flags, caps});
     if (!IsCreated()) return false;
     m_Held.size = {width, height};

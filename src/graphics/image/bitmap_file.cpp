@@ -1,6 +1,7 @@
 #include "graphics/image/bitmap_file.h"
 
 #include "graphics/image/bitmap_format.h"
+#include "host/canvas/pixel_format.h"
 #include "host/trouble.h"
 #include "platform/file/byte_reader.h"
 #include "platform/file/file.h"
@@ -41,12 +42,10 @@ InfoHeader ReadInfoHeader(CByteReader& reader) {
     return info;
 }
 
-int RowBytes(int bitCount, int width) { return host::PadRow(width * (bitCount / 8)); }
-
 std::vector<uint8_t> ExpandPalette(const uint8_t* palette, const uint8_t* indices, SIZE size) {
-    const size_t pitch = RowBytes(24, size.cx);
+    const size_t pitch = AlignedPitch(size.cx, 24);
     std::vector<uint8_t> pixels(pitch * size.cy);
-    for (int y = 0; y < size.cy; ++y, indices += RowBytes(8, size.cx)) {
+    for (int y = 0; y < size.cy; ++y, indices += AlignedPitch(size.cx, 8)) {
         uint8_t* out = &pixels[y * pitch];
         for (int x = 0; x < size.cx; ++x)
             std::memcpy(out + x * 3, palette + indices[x] * kPaletteEntrySize, 3);
@@ -55,7 +54,7 @@ std::vector<uint8_t> ExpandPalette(const uint8_t* palette, const uint8_t* indice
 }
 
 host::Canvas BottomUp(uint8_t* bottomRow, SIZE size, int bitCount) {
-    const int pitch = RowBytes(bitCount, size.cx);
+    const int pitch = AlignedPitch(size.cx, bitCount);
     return {bottomRow + ptrdiff_t{pitch} * (size.cy - 1), -pitch, size, bitCount};
 }
 
@@ -99,7 +98,7 @@ std::string_view CBitmapFile::_Decode() {
     // The pixels are taken to follow directly, whatever offset the file header gives.
     reader.Seek(size_t{kBitmapFileHeaderSize} + info.headerSize);
     const auto palette = reader.Bytes(info.bitCount == 8 ? kPaletteSize : 0);
-    if (!reader.Holds(info.size.cy, RowBytes(info.bitCount, info.size.cx))) return kCutShort;
+    if (!reader.Holds(info.size.cy, AlignedPitch(info.size.cx, info.bitCount))) return kCutShort;
     uint8_t* pixels = &m_Bytes[reader.Position()];
 
     if (info.bitCount == 8) {

@@ -1,5 +1,6 @@
 #include "graphics/image/bitmap_format.h"
 
+#include "host/canvas/pixel_format.h"
 #include "platform/file/byte_writer.h"
 #include "platform/util/path_util.h"
 
@@ -9,7 +10,7 @@ std::vector<uint8_t> EncodeBitmap(const host::Canvas& picture) {
     constexpr int kBitCount = 24;
     constexpr uint32_t kPixelOffset = kBitmapFileHeaderSize + kBitmapInfoHeaderSize;
     const SIZE size = picture.Size();
-    const int pitch = host::PadRow(size.cx * host::BytesPerPixel(kBitCount));
+    const int pitch = AlignedPitch(size.cx, kBitCount);
     const uint32_t pixelBytes = pitch * size.cy;
 
     CByteWriter writer;

@@ -1,6 +1,6 @@
 #include "graphics/surface/dd_surface.h"
 
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 namespace miravune {
 

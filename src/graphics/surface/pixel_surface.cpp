@@ -6,6 +6,7 @@
 #include "graphics/image/image_loader.h"
 #include "graphics/surface/locked_canvas.h"
 #include "graphics/surface/surface_list.h"
+#include "host/canvas/pixel_format.h"
 #include "host/file/replace_file.h"
 #include "platform/app/app_manager.h"
 
@@ -153,7 +154,7 @@ bool CPixelSurface::Restore() {
 void CPixelSurface::_CreateAlphaPlane() {
     if (HasAlphaPlane()) return;
     const SIZE size = GetSizeValue();
-    m_Content.alphaPitch = host::PadRow(size.cx);
+    m_Content.alphaPitch = AlignedPitch(size.cx, 8);
     m_Content.alpha.assign(size_t(m_Content.alphaPitch) * size.cy, kOpaqueAlpha);
 }
 

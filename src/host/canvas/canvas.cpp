@@ -5,52 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "host/canvas/pixel_format.h"
+
 namespace miravune::host {
 namespace {
 
-template <int Bits>
-struct Depth {
-    static constexpr int kBytes = BytesPerPixel(Bits);
+template <class Format>
+uint32_t Read(const uint8_t* pixel) {
+    return Format::ToRgb(Format::Load(pixel));
+}
 
-    static uint32_t Read(const uint8_t* pixel) {
-        if constexpr (Bits == 24) {
-            return pixel[0] | pixel[1] << 8 | pixel[2] << 16;
-        } else if constexpr (Bits == 32) {
-            uint32_t word;
-            std::memcpy(&word, pixel, kBytes);
-            return word & 0xFFFFFF;
-        } else {
-            uint16_t word;
-            std::memcpy(&word, pixel, kBytes);
-            const uint32_t blue = (word & 0x1F) << 3;
-            if constexpr (Bits == 15) return (word & 0x7C00) << 9 | (word & 0x3E0) << 6 | blue;
-            return (word & 0xF800) << 8 | (word & 0x7E0) << 5 | blue;
-        }
-    }
-
-    static void Write(uint8_t* pixel, uint32_t color) {
-        const uint32_t blue = color >> 3 & 0x1F;
-        if constexpr (Bits == 15) color = (color >> 9 & 0x7C00) | (color >> 6 & 0x3E0) | blue;
-        if constexpr (Bits == 16) color = (color >> 8 & 0xF800) | (color >> 5 & 0x7E0) | blue;
-        color &= 0xFFFFFF;
-        std::memcpy(pixel, &color, kBytes);
-    }
-
-    static uint32_t Narrowed(uint32_t color) {
-        uint8_t pixel[kBytes];
-        Write(pixel, color);
-        return Read(pixel);
-    }
-};
-
-template <class Visitor>
-void WithDepth(int bitCount, Visitor visit) {
-    switch (bitCount) {
-        case 15: return visit(Depth<15>{});
-        case 16: return visit(Depth<16>{});
-        case 24: return visit(Depth<24>{});
-        case 32: return visit(Depth<32>{});
-    }
+template <class Format>
+void Write(uint8_t* pixel, uint32_t color) {
+    Format::Store(pixel, Format::FromRgb(color));
 }
 
 template <class To, class From>
@@ -58,9 +25,9 @@ void ConvertRow(uint8_t* __restrict to, const uint8_t* __restrict from, int coun
     int x = 0;
     if constexpr (From::kBytes == 3) {
         // One word read is far quicker than three bytes, but would overrun at the last pixel.
-        for (; x < count - 1; ++x) To::Write(to + x * To::kBytes, Depth<32>::Read(from + x * 3));
+        for (; x < count - 1; ++x) Write<To>(to + x * To::kBytes, Read<Format32>(from + x * 3));
     }
-    for (; x < count; ++x) To::Write(to + x * To::kBytes, From::Read(from + x * From::kBytes));
+    for (; x < count; ++x) Write<To>(to + x * To::kBytes, Read<From>(from + x * From::kBytes));
 }
 
 // One axis of a stretch: the source coordinate of each destination coordinate that can be drawn.
@@ -88,14 +55,14 @@ struct Samples {
 void Canvas::Free::operator()(uint8_t* block) const { std::free(block); }
 
 Canvas::Canvas(SIZE size, int bitCount) {
-    if (!IsValidSize(size) || BytesPerPixel(bitCount) == 0) return;
-    const int pitch = PadRow(size.cx * BytesPerPixel(bitCount));
+    if (!IsValidSize(size) || !IsPixelDepth(bitCount)) return;
+    const int pitch = AlignedPitch(size.cx, bitCount);
     m_pOwned.reset(static_cast<uint8_t*>(std::calloc(size.cy, pitch)));
     if (m_pOwned) m_Layout = {m_pOwned.get(), pitch, size, bitCount};
 }
 
 Canvas::Canvas(uint8_t* topRow, int pitch, SIZE size, int bitCount) {
-    if (topRow && IsValidSize(size) && BytesPerPixel(bitCount) != 0) {
+    if (topRow && IsValidSize(size) && IsPixelDepth(bitCount)) {
         m_Layout = {topRow, pitch, size, bitCount};
     }
 }
@@ -111,24 +78,27 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
 uint32_t Canvas::Pixel(POINT at) const {
     uint32_t color = 0;
     if (Bounds().Contains(at)) {
-        WithDepth(BitCount(), [&]<class D>(D) { color = D::Read(Row(at.y) + at.x * D::kBytes); });
+        WithPixelFormat(BitCount(), [&]<class Format>(Format) {
+            color = Read<Format>(Row(at.y) + at.x * Format::kBytes);
+        });
     }
     return color;
 }
 
 void Canvas::SetPixel(POINT at, uint32_t color) {
     if (!Bounds().Contains(at)) return;
-    WithDepth(BitCount(), [&]<class D>(D) { D::Write(Row(at.y) + at.x * D::kBytes, color); });
+    WithPixelFormat(BitCount(),
+                    [&]<class Format>(Format) { Write<Format>(Row(at.y) + at.x * Format::kBytes, color); });
 }
 
 void Canvas::Fill(const RECT& area, uint32_t color) {
     const RECT filled = Intersection(area, Bounds());
     if (filled.IsEmpty()) return;
-    WithDepth(BitCount(), [&]<class D>(D) {
-        const int offset = filled.left * D::kBytes;
-        const int length = filled.Width() * D::kBytes;
+    WithPixelFormat(BitCount(), [&]<class Format>(Format) {
+        const int offset = filled.left * Format::kBytes;
+        const int length = filled.Width() * Format::kBytes;
         uint8_t* first = Row(filled.top) + offset;
-        for (int at = 0; at < length; at += D::kBytes) D::Write(first + at, color);
+        for (int at = 0; at < length; at += Format::kBytes) Write<Format>(first + at, color);
         for (int y = filled.top + 1; y < filled.bottom; ++y) {
             std::memcpy(Row(y) + offset, first, length);
         }
@@ -142,8 +112,8 @@ RECT Canvas::Copy(POINT to, const Canvas& source, const RECT& from) {
     const POINT shift{static_cast<int>(shiftX), static_cast<int>(shiftY)};
     const RECT area = Intersection(Offset(Intersection(from, source.Bounds()), shift), Bounds());
 
-    WithDepth(BitCount(), [&]<class To>(To) {
-        WithDepth(source.BitCount(), [&]<class From>(From) {
+    WithPixelFormat(BitCount(), [&]<class To>(To) {
+        WithPixelFormat(source.BitCount(), [&]<class From>(From) {
             for (int row = 0; row < area.Height(); ++row) {
                 // Moving down within one canvas has to start at the bottom.
                 const int y = shift.y > 0 && &source == this ? area.bottom - 1 - row : area.top + row;
@@ -170,16 +140,16 @@ RECT Canvas::Stretch(const RECT& to, const Canvas& source, const RECT& from, std
     const Samples rows(to.top, to.bottom, Size().cy, from.top, from.bottom, source.Size().cy);
     if (columns.Count() == 0 || rows.Count() == 0) return {};
 
-    WithDepth(BitCount(), [&]<class To>(To) {
-        WithDepth(source.BitCount(), [&]<class From>(From) {
+    WithPixelFormat(BitCount(), [&]<class To>(To) {
+        WithPixelFormat(source.BitCount(), [&]<class From>(From) {
             constexpr uint32_t kNoColor = 0xFFFFFFFF;
-            const uint32_t skipped = key ? From::Narrowed(*key) : kNoColor;
+            const uint32_t skipped = key ? From::ToRgb(From::FromRgb(*key)) : kNoColor;
             for (int row = 0; row < rows.Count(); ++row) {
                 uint8_t* out = Row(rows.first + row) + columns.first * To::kBytes;
                 const uint8_t* in = source.Row(rows.source[row]);
                 for (const int x : columns.source) {
-                    const uint32_t color = From::Read(in + x * From::kBytes);
-                    if (color != skipped) To::Write(out, color);
+                    const uint32_t color = Read<From>(in + x * From::kBytes);
+                    if (color != skipped) Write<To>(out, color);
                     out += To::kBytes;
                 }
             }

@@ -9,15 +9,6 @@
 
 namespace miravune::host {
 
-// 0 for a depth other than 15, 16, 24 and 32.
-constexpr int BytesPerPixel(int bitCount) {
-    if (bitCount == 15) return 2;
-    return bitCount == 16 || bitCount == 24 || bitCount == 32 ? bitCount / 8 : 0;
-}
-
-// Rows of pixels and of alpha bytes are padded to a multiple of four bytes.
-constexpr int PadRow(int bytes) { return (bytes + 3) & ~3; }
-
 // A top-down buffer of pixels at 15, 16, 24 or 32 bits, its own or someone else's. Colours are
 // 0x00RRGGBB. Between depths a channel keeps its high bits and gains zero low bits; the fourth byte
 // of a 32-bit pixel is not alpha, and only a copy between 32-bit canvases keeps it. Everything is

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 namespace miravune::test {
 namespace {

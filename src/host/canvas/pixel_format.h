@@ -19,7 +19,7 @@ constexpr uint16_t ConvertRGBTo565(uint32_t rgb) {
 
 constexpr int BytesPerPixel(int bitCount) { return (bitCount + 7) / 8; }
 
-// The bytes of one row, rounded up to a multiple of four.
+// The bytes of one row, rounded up to a multiple of four. Rows of alpha or of indices have 8 bits.
 constexpr int AlignedPitch(int width, int bitCount) { return (width * BytesPerPixel(bitCount) + 3) & ~3; }
 
 // One pixel's colour channels, each at the width that its format stores.
@@ -92,6 +92,10 @@ constexpr bool WithPixelFormat(int bitCount, Visitor&& visit) {
         case 32: visit(Format32{}); return true;
         default: return false;
     }
+}
+
+constexpr bool IsPixelDepth(int bitCount) {
+    return WithPixelFormat(bitCount, [](auto) {});
 }
 
 }  // namespace miravune
