@@ -1,3 +1,7 @@
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "blit/kernels/vector_loops.h"
 
 namespace miravune {
@@ -24,6 +28,15 @@ struct NarrowLanes {
     static Words ByteToEachWordPair(const uint8_t* at) {
         const Words words = Widen<uint32_t>(at);
         return __builtin_shufflevector(words, words, 0, 8, 1, 9, 2, 10, 3, 11);
+    }
+
+    static Words SignedHighProduct(Words a, Words b) {
+#if defined(__SSE2__)
+        return Words(_mm_mulhi_epi16(__m128i(a), __m128i(b)));
+#else
+        for (int i = 0; i < 8; ++i) a[i] = static_cast<int16_t>(a[i]) * static_cast<int16_t>(b[i]) >> 16;
+        return a;
+#endif
     }
 };
 

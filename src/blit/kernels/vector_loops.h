@@ -10,7 +10,7 @@
 namespace miravune {
 
 // The loops of `RowKernels`, written once over the compiler's vector types. `Lanes` gives those types and
-// the few shuffles that depend on the instruction set. All arithmetic is in 16-bit words: bytes are worked
+// the few steps that depend on the instruction set. All arithmetic is in 16-bit words: bytes are worked
 // on as the low and the high halves of words, which needs no unpacking.
 template <class Lanes>
 class VectorLoops {
@@ -88,11 +88,11 @@ class VectorLoops {
         return EachChannel<Format>(a, b, [=](Words x, Words y) { return LerpChannel(x, y, weight); });
     }
 
-    // The 16-bit fraction is applied a byte at a time, so that no product needs more than a word.
+    // Read as signed, a fraction of a half or more is a whole too small, so the difference is added back.
     static Words FilterPixels(Words a, Words b, Words fraction) {
+        const Words wrapped = -(fraction >> 15);
         return EachChannel<Format32>(a, b, [=](Words x, Words y) {
-            const Words carry = LerpChannel(x, y, fraction & 0xFF) - x;
-            return ((x << 8) + (y - x) * (fraction >> 8) + carry) >> 8;
+            return x + Lanes::SignedHighProduct(y - x, fraction) + ((y - x) & wrapped);
         });
     }
 

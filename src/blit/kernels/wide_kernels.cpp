@@ -39,6 +39,10 @@ struct WideLanes {
         return Words(_mm256_shuffle_epi8(_mm256_set1_epi64x(packed), __m256i(selector)));
     }
 
+    static Words SignedHighProduct(Words a, Words b) {
+        return Words(_mm256_mulhi_epi16(__m256i(a), __m256i(b)));
+    }
+
     static Dwords Permute(Dwords values, Dwords indices) {
         return Dwords(_mm256_permutevar8x32_epi32(__m256i(values), __m256i(indices)));
     }
