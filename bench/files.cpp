@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/file/file.h"
+#include "script/adv_command_control.h"
+#include "support/host/temp_folder.h"
+
+// Each case times a small and a large job in turns, and shows how many times longer the large one takes.
+namespace miravune {
+namespace {
+
+template <typename Job>
+void CompareSizes(benchmark::State& state, Job job, const char* small, const char* large) {
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double, std::micro> smallTime{}, largeTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool smallWorked = job(small);
+        const auto middle = Clock::now();
+        if (!job(large) || !smallWorked) state.SkipWithError("the job went wrong");
+        smallTime += middle - start;
+        largeTime += Clock::now() - middle;
+    }
+    state.counters["small_us"] = {smallTime.count(), benchmark::Counter::kAvgIterations};
+    state.counters["large_us"] = {largeTime.count(), benchmark::Counter::kAvgIterations};
+    state.counters["ratio"] = largeTime / smallTime;
+}
+
+// The aim is a ratio of at most 3.
+void MissingNameAmong10000Over100(benchmark::State& state) {
+    const test::TempFolder folder;
+    for (int i = 0; i < 100; ++i) folder.Write("small/" + std::to_string(i) + ".bmp", "");
+    for (int i = 0; i < 10'000; ++i) folder.Write("large/" + std::to_string(i) + ".bmp", "");
+    // The names of a folder that has only just changed are not remembered.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto miss = [](const char* path) { return !CFile().Load(path); };
+    miss("large\\missing.bmp");
+    CompareSizes(state, miss, "small\\missing.bmp", "large\\missing.bmp");
+}
+BENCHMARK(MissingNameAmong10000Over100)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// Counts the commands, and stops after each as a line of text does.
+struct Counter final : IAdvTranslatorFactory, IAdvTranslator {
+    IAdvTranslator* Create(int) override { return this; }
+    void Release(IAdvTranslator*) override {}
+    AdvCommandResult Execute(CAdvCommand*) override {
+        ++commands;
+        return AdvCommandResult::AdvanceAndStop;
+    }
+
+    int commands = 0;
+};
+
+void WriteScript(const char* path, int commands) {
+    CAdvCommandControl script;
+    script.AddStartNode({.m_NextId = 3});
+    for (int id = 3; id < 3 + commands; ++id) {
+        script.AddNode({.m_String = {"A line of text, about as long as most are."}, .m_NextId = id + 1, .m_Id = id});
+    }
+    script.Save(path);
+}
+
+// The aim is a ratio of at most 15.
+void ScriptOf50000Over5000(benchmark::State& state) {
+    const test::TempFolder folder;
+    WriteScript("small", 5'000);
+    WriteScript("large", 50'000);
+    const auto loadAndRun = [](const char* path) {
+        Counter counter;
+        CAdvCommandControl script(&counter);
+        script.Load(path);
+        while (script.Run()) {
+        }
+        return counter.commands == script.GetNodeCount() - 1;
+    };
+    CompareSizes(state, loadAndRun, "small", "large");
+}
+BENCHMARK(ScriptOf50000Over5000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace miravune
