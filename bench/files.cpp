@@ -57,7 +57,8 @@ void WriteScript(const char* path, int commands) {
     CAdvCommandControl script;
     script.AddStartNode({.m_NextId = 3});
     for (int id = 3; id < 3 + commands; ++id) {
-        script.AddNode({.m_String = {"A line of text, about as long as most are."}, .m_NextId = id + 1, .m_Id = id});
+        script.AddNode(
+            {.m_String = {"A line of text, about as long as most are."}, .m_NextId = id + 1, .m_Id = id});
     }
     script.Save(path);
 }

@@ -31,7 +31,8 @@ protected:
     void Build(std::initializer_list<Node> nodes) {
         control.Reset();
         for (const auto& [id, next, result, link] : nodes) {
-            control.AddNode({.m_Type = static_cast<int>(result), .m_NextId = next, .m_Link = {link}, .m_Id = id});
+            control.AddNode(
+                {.m_Type = static_cast<int>(result), .m_NextId = next, .m_Link = {link}, .m_Id = id});
         }
         control.SetCurrent(1);
     }
@@ -96,8 +97,8 @@ TEST_F(Scripts, LoadAndSaveKeepEveryField) {
     EXPECT_EQ(control.GetCurrent(), control.GetNodeByIndex(1));
 
     const CAdvCommand& node = *control.GetNodeByIndex(0);
-    EXPECT_THAT((std::array{node.m_Id, node.m_Spare1, node.m_Spare2, node.m_Type, node.m_Param[0], node.m_Param[31],
-                            node.m_NextId, node.m_Link[0], node.m_Link[15]}),
+    EXPECT_THAT((std::array{node.m_Id, node.m_Spare1, node.m_Spare2, node.m_Type, node.m_Param[0],
+                            node.m_Param[31], node.m_NextId, node.m_Link[0], node.m_Link[15]}),
                 ElementsAre(100, 101, 102, 103, 104, 135, 136, 137, 152));
     EXPECT_EQ(node.m_Label, "L");
     EXPECT_EQ(node.m_String[31], "last");
@@ -163,8 +164,13 @@ TEST_F(Scripts, AFailedSaveIsAFailure) {
 }
 
 TEST_F(Scripts, ResultsSteerTheRun) {
-    Build({{1, 10}, {10, 11}, {11, 12, AdvanceAndStop}, {12, 13, AdvCommandResult{kUnknownType}},
-           {13, 99, GoOnFromCurrent, 14}, {14, 15, AdvanceAndStop, 10}, {15, 0, AdvCommandResult{3}}});
+    Build({{1, 10},
+           {10, 11},
+           {11, 12, AdvanceAndStop},
+           {12, 13, AdvCommandResult{kUnknownType}},
+           {13, 99, GoOnFromCurrent, 14},
+           {14, 15, AdvanceAndStop, 10},
+           {15, 0, AdvCommandResult{3}}});
     EXPECT_THAT(Step(), ElementsAre(10, 11));
     EXPECT_EQ(outId, 11);
     EXPECT_EQ(control.GetCurrentId(), 12);

@@ -53,8 +53,9 @@ TEST_F(ToolLink, ASecondProcessReadsAndWritesTheBlock) {
     game.Unlock();
 
     std::string expected(544, '\0');
-    const std::pair<size_t, std::string_view> fields[] = {
-        {1, "\1"}, {3, "\2scr"}, {264, "\3\4"}, {268, "\5\6"}, {276, "flow"}, {536, "\7"}, {540, "\10\11\12"}};
+    const std::pair<size_t, std::string_view> fields[] = {{1, "\1"},         {3, "\2scr"},  {264, "\3\4"},
+                                                          {268, "\5\6"},     {276, "flow"}, {536, "\7"},
+                                                          {540, "\10\11\12"}};
     for (const auto& [offset, bytes] : fields) expected.replace(offset, bytes.size(), bytes);
     const int result = RunTool([&](char* block) {
         if (std::string_view(block, 544) != expected) return 1;

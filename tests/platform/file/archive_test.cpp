@@ -93,7 +93,8 @@ TEST_F(Archives, EntryNamesMatchInAnyCaseAndWithOneKindOfSeparator) {
         {"scr\\sub\\b.bmp", "1"}, {"SCR/sub//C.BMP", "2"}, {"scr\\x\\y\\z", "(-1)"}, {"scr\\表\\ア", "3"},
         {"scr\\表\\ヂ", "(-1)"},  {"scr\\empty", ""},      {"bg\\empty", "(0)"},
     };
-    for (const auto& [path, text] : cases) EXPECT_EQ(LoadText<CZipArchiveFile>(host::ToCodePage(path)), text) << path;
+    for (const auto& [path, text] : cases)
+        EXPECT_EQ(LoadText<CZipArchiveFile>(host::ToCodePage(path)), text) << path;
 
     std::string archive, entry;
     ASSERT_TRUE(FindPakArchive("scr\\sub\\b.bmp", archive, entry));
@@ -177,7 +178,8 @@ TEST(Lzss, RoundTripsAndFindsEveryRepeatInTheRing) {
     for (const int alphabet : {1, 2, 5, 256}) {
         for (const size_t size : {17, 18, 19, 4078, 4097, 20'000}) {
             Bytes input(size);
-            for (size_t i = 0; i < size; ++i) input[i] = i < 4000 || alphabet < 256 ? random() % alphabet : input[i - 4000];
+            for (size_t i = 0; i < size; ++i)
+                input[i] = i < 4000 || alphabet < 256 ? random() % alphabet : input[i - 4000];
             encoder.Encode(input);
             decoder.Decode(encoder.GetOutput());
             ASSERT_TRUE(std::ranges::equal(decoder.GetOutput(), input)) << alphabet << ' ' << size;

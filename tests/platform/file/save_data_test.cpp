@@ -32,7 +32,9 @@ protected:
         store.GetString(1) = "abc";
     }
 
-    bool IsCleared() const { return store.GetValue(0) == 0 && store.GetValue(1) == 0 && store.GetString(1) == ""; }
+    bool IsCleared() const {
+        return store.GetValue(0) == 0 && store.GetValue(1) == 0 && store.GetString(1) == "";
+    }
 
     static Bytes FileOf(std::span<const uint8_t> payload, uint32_t leadingSize) {
         CZipBuffer zip;
@@ -144,7 +146,8 @@ TEST_F(Stores, WhicheverCallOfASaveFailsTheOldStoreOrTheNewOneIsLeft) {
             faults.reset();
 
             // A folder that is there already need not be made, and a mode is not worth a save.
-            const bool harmless = failed == FileCall::SetMode || (failed == FileCall::MakeFolder && oldValue != kNoStore);
+            const bool harmless =
+                failed == FileCall::SetMode || (failed == FileCall::MakeFolder && oldValue != kNoStore);
             EXPECT_EQ(saved, !failed || harmless);
             EXPECT_EQ(SavedValue(), saved || renamed ? 6 : oldValue);
             EXPECT_EQ(trouble.Take().size(), saved ? 0u : 1u);

@@ -58,7 +58,8 @@ TEST_F(Desktop, KeysKeepTheirValues) {
 TEST_F(Desktop, KeysAreListedAndDeleted) {
     const std::string odd = host::ToCodePage("表/%41*");
     CRegistryKey key(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(key.Create("top\\..") && key.Create("top\\" + odd) && key.Create("top") && key.SetDword("v", 1));
+    ASSERT_TRUE(key.Create("top\\..") && key.Create("top\\" + odd) && key.Create("top") &&
+                key.SetDword("v", 1));
     std::string name;
     EXPECT_TRUE(key.EnumKey(0, name) && name == "..");
     EXPECT_TRUE(key.EnumKey(1, name) && name == odd);
@@ -66,7 +67,8 @@ TEST_F(Desktop, KeysAreListedAndDeleted) {
 
     EXPECT_FALSE(key.DeleteSubKey("top")) << "it has sub-keys";
     EXPECT_FALSE(key.SetDword("v", 2)) << "and was closed";
-    for (const std::string& path : {"top\\" + odd, std::string("top\\.."), std::string("top"), std::string("top")}) {
+    for (const std::string& path :
+         {"top\\" + odd, std::string("top\\.."), std::string("top"), std::string("top")}) {
         EXPECT_TRUE(key.DeleteSubKey(path)) << path;
     }
     EXPECT_FALSE(key.Open("top", KEY_READ));
@@ -117,7 +119,8 @@ TEST_F(Desktop, TheChooserAnswersWithAnEnginePath) {
 
     Install("bin/zenity", "echo '" + here + "/new'");
     EXPECT_EQ(ShowSaveFileDialog(nullptr, kFilter, "bmp", "BIN", "a.bmp", "Save"), GetFullPath("new.bmp"));
-    EXPECT_EQ(folder.ReadText("arguments"), "[--file-selection][--title=Save][--filename=" + here +
+    EXPECT_EQ(folder.ReadText("arguments"),
+              "[--file-selection][--title=Save][--filename=" + here +
                   "/bin/a.bmp][--save][--file-filter=Pictures | *.bmp *.alp][--file-filter=All | *]");
     EXPECT_EQ(ShowOpenFileDialog(nullptr, kFilter, "bmp", "", "", "Open"), "") << "it must exist";
     folder.Write("new", "");
@@ -130,17 +133,28 @@ TEST_F(Desktop, TheChooserAnswersWithAnEnginePath) {
 TEST(SystemUtil, VersionsHaveTheirCodes) {
     using enum SystemVersion::Family;
     const std::pair<SystemVersion, int> cases[] = {
-        {{Other, 5}, 0},          {{Win32s, 5}, 1},     {{Windows9x, 4, 0, 'A'}, 2},  {{Windows9x, 4, 0, 'C'}, 3},
-        {{Windows9x, 4, 10}, 4},  {{Windows9x, 4, 90}, 6}, {{Windows9x, 4, 10, 'A'}, 5}, {{Nt, 4}, 7},
-        {{Nt, 5, 0}, 8},          {{Nt, 5, 1}, 9},      {{Nt, 5, 2}, 10},             {{Nt, 6}, 11},
+        {{Other, 5}, 0},
+        {{Win32s, 5}, 1},
+        {{Windows9x, 4, 0, 'A'}, 2},
+        {{Windows9x, 4, 0, 'C'}, 3},
+        {{Windows9x, 4, 10}, 4},
+        {{Windows9x, 4, 90}, 6},
+        {{Windows9x, 4, 10, 'A'}, 5},
+        {{Nt, 4}, 7},
+        {{Nt, 5, 0}, 8},
+        {{Nt, 5, 1}, 9},
+        {{Nt, 5, 2}, 10},
+        {{Nt, 6}, 11},
     };
-    for (const auto& [version, code] : cases) EXPECT_EQ(static_cast<int>(ClassifyWindowsVersion(version)), code);
+    for (const auto& [version, code] : cases)
+        EXPECT_EQ(static_cast<int>(ClassifyWindowsVersion(version)), code);
 }
 
 TEST(SystemUtil, TheLocalTimeFollowsTheZone) {
     const test::ScopedVariable zone("TZ", "JST-9");
     std::tm local{};
-    ASSERT_TRUE(GetLocalDateTime(local.tm_year, local.tm_mon, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec));
+    ASSERT_TRUE(GetLocalDateTime(local.tm_year, local.tm_mon, local.tm_mday, local.tm_hour, local.tm_min,
+                                 local.tm_sec));
     local.tm_year -= 1900;
     local.tm_mon -= 1;
     EXPECT_NEAR(timegm(&local) - std::time(nullptr), 9 * 3600, 60);

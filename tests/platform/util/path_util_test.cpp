@@ -40,8 +40,8 @@ TEST(TextUtil, FunctionsLeaveSecondBytesAlone) {
 }
 
 TEST(TextUtil, ReadsTheNumberThatBeginsAText) {
-    const std::pair<const char*, int> cases[] = {
-        {"12ab", 12}, {"ab", 0}, {"", 0}, {" \t-7", -7}, {"+010", 10}, {"99999999999", INT_MAX}};
+    const std::pair<const char*, int> cases[] = {{"12ab", 12},  {"ab", 0},    {"", 0},
+                                                 {" \t-7", -7}, {"+010", 10}, {"99999999999", INT_MAX}};
     for (const auto& [text, number] : cases) EXPECT_EQ(StringToInt(text), number) << text;
 }
 

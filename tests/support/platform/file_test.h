@@ -15,7 +15,8 @@ using Bytes = std::vector<uint8_t>;
 inline Bytes FromHex(std::string digits) {
     std::erase(digits, ' ');
     Bytes bytes;
-    for (size_t i = 0; i < digits.size(); i += 2) bytes.push_back(std::stoi(digits.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bytes.push_back(std::stoi(digits.substr(i, 2), nullptr, 16));
     return bytes;
 }
 
