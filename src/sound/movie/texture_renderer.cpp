@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graphics/surface/locked_canvas.h"
-#include "surface/pixel_format.h"
+#include "host/canvas/pixel_format.h"
 
 namespace miravune {
 namespace {

@@ -33,7 +33,7 @@ TEST(TextureRendererTest, ConvertsToEveryDepthWithTheSpareBitsSet) {
         surface.Create(1, 1, bitCount);
         renderer.CopyToSurface(&surface);
         uint32_t stored = 0;
-        std::memcpy(&stored, CLockedCanvas(surface)->Row(0), host::BytesPerPixel(bitCount));
+        std::memcpy(&stored, CLockedCanvas(surface)->Row(0), BytesPerPixel(bitCount));
         EXPECT_EQ(stored, expected) << bitCount;
     }
 }
