@@ -5,6 +5,7 @@
 #include "graphics/device/direct_draw_surface.h"
 #include "graphics/surface/locked_canvas.h"
 #include "graphics/surface/surface_handle.h"
+#include "host/canvas/pixel_format.h"
 #include "sound/movie/com_init_list.h"
 #include "sound/movie/direct_show_movie.h"
 #include "sound/movie/texture_movie.h"
