@@ -193,7 +193,7 @@ MessageAnswer Ask(Window& window, const Contents& contents) {
 
 MessageAnswer AskInOwnWindow(const Contents& contents) {
     const std::unique_ptr<Window> window =
-        Window::Create({.title = contents.question.caption, .clientSize = contents.size});
+        Window::Create({.title = contents.question.caption, .style = WS_POPUP, .clientSize = contents.size});
     if (!window) {
         ReportTrouble(contents.question.caption, contents.question.text);
         return MessageAnswer::None;
