@@ -51,7 +51,8 @@ std::optional<Posted> TakeNext() {
         if (const std::optional<Message> input = window->GetInput().TakeMessage())
             return Posted{{window, 0}, *input};
     }
-    return std::nullopt;
+    // A click on the bar gives no message of its own, but posts one.
+    return TakePosted();
 }
 
 }  // namespace

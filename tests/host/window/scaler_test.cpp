@@ -12,9 +12,12 @@ constexpr SIZE kPicture{800, 600};
 
 TEST(Letterbox, CentresTheLargestPictureThatFits) {
     const std::pair<SIZE, RECT> cases[] = {
-        {{800, 600}, {0, 0, 800, 600}},      {{1920, 1080}, {240, 0, 1680, 1080}},
-        {{1280, 1024}, {0, 32, 1280, 992}},  {{640, 480}, {0, 0, 640, 480}},
-        {{1, 1}, {0, 0, 1, 1}},              {{0, 0}, {0, 0, 800, 600}},
+        {{800, 600}, {0, 0, 800, 600}},
+        {{1920, 1080}, {240, 0, 1680, 1080}},
+        {{1280, 1024}, {0, 32, 1280, 992}},
+        {{640, 480}, {0, 0, 640, 480}},
+        {{1, 1}, {0, 0, 1, 1}},
+        {{0, 0}, {0, 0, 800, 600}},
     };
     for (const auto& [frame, area] : cases) EXPECT_EQ(Letterbox(kPicture, frame).GetArea(), area) << frame.cx;
 }
@@ -45,18 +48,22 @@ TEST(Scaler, KeepsFlatColoursAndSoftensAnEdgeEvenly) {
 TEST(Scaler, DrawingOnlyWhatChangedEqualsDrawingEverything) {
     std::mt19937 random(7);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
-    for (const SIZE size : {SIZE{192, 108}, SIZE{81, 200}, SIZE{100, 60}, SIZE{47, 31}, SIZE{13, 9}, SIZE{403, 301}}) {
+    for (const SIZE size :
+         {SIZE{192, 108}, SIZE{81, 200}, SIZE{100, 60}, SIZE{47, 31}, SIZE{13, 9}, SIZE{403, 301}}) {
         Canvas picture({80, 60}, 32);
         Canvas inParts(size, 32);
         Canvas whole(size, 32);
         Scaler scaler({picture.Size(), size});
         for (int step = 0; step < 40; ++step) {
-            const RECT area = Intersection(MakeRect({below(90) - 10, below(70) - 10}, {11 + below(20), 11 + below(20)}), picture.Bounds());
+            const RECT area =
+                Intersection(MakeRect({below(90) - 10, below(70) - 10}, {11 + below(20), 11 + below(20)}),
+                             picture.Bounds());
             picture.Fill(area, random() & 0xFFFFFF);
             scaler.Draw(inParts, picture, area);
         }
         scaler.Draw(whole, picture, picture.Bounds());
-        EXPECT_EQ(std::memcmp(inParts.Row(0), whole.Row(0), static_cast<size_t>(whole.Pitch()) * size.cy), 0) << size.cx;
+        EXPECT_EQ(std::memcmp(inParts.Row(0), whole.Row(0), static_cast<size_t>(whole.Pitch()) * size.cy), 0)
+            << size.cx;
     }
 }
 

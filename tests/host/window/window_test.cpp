@@ -61,7 +61,8 @@ private:
             case WM_IME_STARTCOMPOSITION: return heard.push_back("start");
             case WM_IME_ENDCOMPOSITION: return heard.push_back("end " + ToUtf8(entry.GetResult()));
             case WM_IME_COMPOSITION:
-                if (lParam & GCS_COMPSTR) heard.push_back(ToUtf8(entry.GetComposition()) + "|" + std::to_string(entry.GetCursor()));
+                if (lParam & GCS_COMPSTR)
+                    heard.push_back(ToUtf8(entry.GetComposition()) + "|" + std::to_string(entry.GetCursor()));
         }
     }
 };
@@ -187,9 +188,9 @@ TEST_F(HostWindow, TheEnterThatCommitsIsNoKeyWhetherItComesBeforeOrAfterTheResul
 TEST_F(HostWindow, TheBoxIsAnsweredByKeys) {
     using enum MessageAnswer;
     const std::tuple<MessageButtons, std::vector<int>, MessageAnswer> cases[] = {
-        {MessageButtons::YesNo, {VK_RETURN}, Yes},     {MessageButtons::YesNo, {'Q', 'Y'}, Yes},
-        {MessageButtons::YesNo, {'N', 'Y'}, No},       {MessageButtons::YesNo, {VK_TAB, VK_RETURN}, No},
-        {MessageButtons::YesNo, {VK_ESCAPE}, No},      {MessageButtons::Ok, {VK_RETURN}, Ok},
+        {MessageButtons::YesNo, {VK_RETURN}, Yes}, {MessageButtons::YesNo, {'Q', 'Y'}, Yes},
+        {MessageButtons::YesNo, {'N', 'Y'}, No},   {MessageButtons::YesNo, {VK_TAB, VK_RETURN}, No},
+        {MessageButtons::YesNo, {VK_ESCAPE}, No},  {MessageButtons::Ok, {VK_RETURN}, Ok},
     };
     for (const auto& [buttons, keys, answer] : cases) {
         desktop.OnNextBox([&] {

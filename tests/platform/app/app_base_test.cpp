@@ -34,7 +34,8 @@ protected:
     void OnScreenModeChanged(int bitCount) override { steps += "mode" + std::to_string(bitCount) + " "; }
     bool OnCloseQuery() override {
         steps += "ask ";
-        return host::ShowMessageBox(GetHWnd(), "Quit?", "", host::MessageButtons::YesNo, host::MessageIcon::Information) == MessageAnswer::Yes;
+        return host::ShowMessageBox(GetHWnd(), "Quit?", "", host::MessageButtons::YesNo,
+                                    host::MessageIcon::Information) == MessageAnswer::Yes;
     }
 };
 

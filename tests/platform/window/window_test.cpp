@@ -30,7 +30,10 @@ TEST(MessageHookList, TheFirstToHandleAMessageKeepsItFromTheRestAndTheDefault) {
     EXPECT_EQ(hooks.Dispatch(nullptr, WM_PAINT, 0, 0, previous, true), 9);
     hooks.Remove(&b);
     EXPECT_EQ(hooks.Dispatch(nullptr, WM_PAINT, 0, 0, previous, false), 0);
-    EXPECT_EQ(order, "ba" "bab!" "a");
+    EXPECT_EQ(order,
+              "ba"
+              "bab!"
+              "a");
 }
 
 TEST(MessageHookList, AListenerMayChangeTheListDuringADispatch) {
@@ -48,7 +51,9 @@ TEST(MessageHookList, AListenerMayChangeTheListDuringADispatch) {
     for (Listener* listener : {&first, &removed, &kept}) hooks.Add(listener);
     hooks.Dispatch(nullptr, WM_PAINT, 0, 0, nullptr, false);
     hooks.Dispatch(nullptr, WM_PAINT, 0, 0, nullptr, false);
-    EXPECT_EQ(order, "fk" "k+");
+    EXPECT_EQ(order,
+              "fk"
+              "k+");
 }
 
 TEST(Window, IsCentredCanBeChangedAndGoesBackToItsParameters) {
@@ -82,7 +87,8 @@ TEST(Window, AStandardControlIsAChildWithAnIdWhoseUnhandledMessagesGetTheDefault
     CWindowCreateParam parentParam{.childId = 3};
     ASSERT_TRUE(parent.Create(parentParam));
     CWindow edit;
-    CWindowCreateParam param{.className = "EDIT", .width = 40, .height = 20, .parent = parent.GetHWnd(), .childId = 7};
+    CWindowCreateParam param{
+        .className = "EDIT", .width = 40, .height = 20, .parent = parent.GetHWnd(), .childId = 7};
     ASSERT_TRUE(edit.Create(param));
     EXPECT_EQ(parent.GetHWnd()->GetSetup().childId, 0);
     EXPECT_EQ(edit.GetHWnd()->GetSetup().childId, 7);
@@ -215,7 +221,8 @@ TEST_F(MainWindow, LosingTheFocusLeavesFullScreenExceptUnderDirectDraw) {
         DisplayChangerKind GetKind() const override { return DisplayChangerKind::DirectDraw; }
         bool changed = false;
     };
-    SetDirectDrawChangerFactory([]() -> std::unique_ptr<CChangeDisplay> { return std::make_unique<Exclusive>(); });
+    SetDirectDrawChangerFactory(
+        []() -> std::unique_ptr<CChangeDisplay> { return std::make_unique<Exclusive>(); });
     window.SelectDisplayChanger(DisplayChangerChoice::DirectDraw);
     SetDirectDrawChangerFactory(nullptr);
     window.SetFullScreen(32);

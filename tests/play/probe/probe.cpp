@@ -95,9 +95,10 @@ class CProbeApp final : public CFullScreenAppBase {
 
     bool OnCloseQuery() override {
         Say("asking");
-        const bool yes = host::ShowMessageBox(GetHWnd(), host::ToCodePage("ゲームを終了します。\nよろしいですか？"),
-                                              host::ToCodePage("終了確認"), host::MessageButtons::YesNo,
-                                              host::MessageIcon::Information) == host::MessageAnswer::Yes;
+        const bool yes =
+            host::ShowMessageBox(GetHWnd(), host::ToCodePage("ゲームを終了します。\nよろしいですか？"),
+                                 host::ToCodePage("終了確認"), host::MessageButtons::YesNo,
+                                 host::MessageIcon::Information) == host::MessageAnswer::Yes;
         Say(yes ? "yes" : "no");
         return yes;
     }

@@ -17,7 +17,15 @@ int NumberAfter(const std::string& text, const std::string& label) {
 
 // The header of an X window dump is a row of big-endian words. A colour table and the pixels follow.
 host::Canvas DecodeDump(std::string dump) {
-    enum Word { HeaderSize = 0, Width = 4, Height = 5, BitsPerPixel = 11, Pitch = 12, ColorCount = 19, Count = 25 };
+    enum Word {
+        HeaderSize = 0,
+        Width = 4,
+        Height = 5,
+        BitsPerPixel = 11,
+        Pitch = 12,
+        ColorCount = 19,
+        Count = 25
+    };
     constexpr size_t kColorSize = 12;
     if (dump.size() < Count * 4) return {};
     const auto word = [&](Word index) {
@@ -28,7 +36,8 @@ host::Canvas DecodeDump(std::string dump) {
     const size_t pixels = word(HeaderSize) + word(ColorCount) * kColorSize;
     const SIZE size{word(Width), word(Height)};
     if (dump.size() < pixels + static_cast<size_t>(word(Pitch)) * size.cy) return {};
-    const host::Canvas source(reinterpret_cast<uint8_t*>(dump.data()) + pixels, word(Pitch), size, word(BitsPerPixel));
+    const host::Canvas source(reinterpret_cast<uint8_t*>(dump.data()) + pixels, word(Pitch), size,
+                              word(BitsPerPixel));
     host::Canvas picture(size, 32);
     picture.Copy({}, source, source.Bounds());
     return picture;
@@ -40,22 +49,26 @@ PlayDesktop::PlayDesktop(SIZE screen, int depth) {
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
         m_Environment[name] = m_Private.Path().string();
     }
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XMODIFIERS", "SESSION_MANAGER"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XMODIFIERS", "SESSION_MANAGER"}) {
         m_Environment[name] = std::nullopt;
     }
     m_Environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:";
     m_Environment["SDL_AUDIODRIVER"] = "dummy";
     m_Environment["LC_ALL"] = "C.UTF-8";
 
-    const std::string mode = std::to_string(screen.cx) + "x" + std::to_string(screen.cy) + "x" + std::to_string(depth);
+    const std::string mode =
+        std::to_string(screen.cx) + "x" + std::to_string(screen.cy) + "x" + std::to_string(depth);
     m_pServer = Start({"Xvfb", "-displayfd", "1", "-screen", "0", mode, "-nolisten", "tcp", "-noreset"});
     Eventually([&] { return m_pServer->Output().ends_with('\n') || !m_pServer->IsRunning(); });
     if (m_pServer->Output().empty()) throw std::runtime_error("No X server: " + m_pServer->Errors());
     m_Environment["DISPLAY"] = ":" + FirstLine(m_pServer->Output());
 
     m_pWindowManager = Start({"openbox", "--sm-disable", "--startup", "echo ready"});
-    Eventually([&] { return m_pWindowManager->Output().ends_with("ready\n") || !m_pWindowManager->IsRunning(); });
-    if (!m_pWindowManager->IsRunning()) throw std::runtime_error("No window manager: " + m_pWindowManager->Errors());
+    Eventually(
+        [&] { return m_pWindowManager->Output().ends_with("ready\n") || !m_pWindowManager->IsRunning(); });
+    if (!m_pWindowManager->IsRunning())
+        throw std::runtime_error("No window manager: " + m_pWindowManager->Errors());
     MoveTo({0, screen.cy - 1});
 }
 
@@ -66,7 +79,8 @@ PlayDesktop::~PlayDesktop() {
     m_pServer->WaitForExit();
 }
 
-std::unique_ptr<Process> PlayDesktop::Start(const std::vector<std::string>& command, Process::Environment changes) const {
+std::unique_ptr<Process> PlayDesktop::Start(const std::vector<std::string>& command,
+                                            Process::Environment changes) const {
     changes.insert(m_Environment.begin(), m_Environment.end());
     return std::make_unique<Process>(command, changes, m_Folder.Path());
 }
@@ -80,7 +94,8 @@ std::string PlayDesktop::Run(const std::vector<std::string>& command) const {
 bool PlayDesktop::AwaitWindow(const Process& program) {
     return Eventually([&] {
         const std::unique_ptr<Process> tool = Start({"xdotool", "getactivewindow", "getwindowpid"});
-        if (tool->WaitForExit() != 0 || FirstLine(tool->Output()) != std::to_string(program.Id())) return false;
+        if (tool->WaitForExit() != 0 || FirstLine(tool->Output()) != std::to_string(program.Id()))
+            return false;
         m_Window = FirstLine(Run({"xdotool", "getactivewindow"}));
         return true;
     });
@@ -88,14 +103,18 @@ bool PlayDesktop::AwaitWindow(const Process& program) {
 
 RECT PlayDesktop::WindowArea() const {
     const std::string info = Run({"xwininfo", "-id", m_Window});
-    return MakeRect({NumberAfter(info, "Absolute upper-left X:"), NumberAfter(info, "Absolute upper-left Y:")},
-                    {NumberAfter(info, "Width:"), NumberAfter(info, "Height:")});
+    return MakeRect(
+        {NumberAfter(info, "Absolute upper-left X:"), NumberAfter(info, "Absolute upper-left Y:")},
+        {NumberAfter(info, "Width:"), NumberAfter(info, "Height:")});
 }
 
-std::string PlayDesktop::WindowTitle() const { return FirstLine(Run({"xdotool", "getwindowname", m_Window})); }
+std::string PlayDesktop::WindowTitle() const {
+    return FirstLine(Run({"xdotool", "getwindowname", m_Window}));
+}
 
 bool PlayDesktop::WindowHasState(const std::string& state) const {
-    return Run({"xprop", "-id", m_Window, "_NET_WM_STATE"}).find("_NET_WM_STATE_" + state) != std::string::npos;
+    return Run({"xprop", "-id", m_Window, "_NET_WM_STATE"}).find("_NET_WM_STATE_" + state) !=
+           std::string::npos;
 }
 
 void PlayDesktop::ActivateWindow() const { Run({"wmctrl", "-i", "-a", m_Window}); }
@@ -106,7 +125,9 @@ void PlayDesktop::ClickMaximizeBox() const {
 
 void PlayDesktop::ClickCloseBox() const { Run({"wmctrl", "-i", "-c", m_Window}); }
 
-void PlayDesktop::MoveTo(POINT at) const { Run({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)}); }
+void PlayDesktop::MoveTo(POINT at) const {
+    Run({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)});
+}
 
 void PlayDesktop::Click(POINT at, int button) const {
     MoveTo(at);

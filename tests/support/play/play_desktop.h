@@ -20,7 +20,8 @@ public:
     const TempFolder& Folder() const { return m_Folder; }
 
     // Starts a program that sees this display, a home and a runtime folder of the test's own.
-    std::unique_ptr<Process> Start(const std::vector<std::string>& command, Process::Environment changes = {}) const;
+    std::unique_ptr<Process> Start(const std::vector<std::string>& command,
+                                   Process::Environment changes = {}) const;
     // Runs a tool such as xdotool or wmctrl to its end, and returns its output.
     std::string Run(const std::vector<std::string>& command) const;
 
