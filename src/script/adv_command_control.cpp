@@ -18,13 +18,14 @@ bool IsLinkIndex(int index) { return index >= 0 && index < CAdvCommand::kLinkCou
 
 }  // namespace
 
-bool CAdvCommandControl::Load(std::string_view path) {
+bool CAdvCommandControl::_Load(std::string_view path, bool required) {
     // The caller's text may belong to a node that is about to go.
     std::string ownPath(path);
     Reset();
     const auto bytes = ReadDataFile(ownPath);
     if (!bytes || !AdvScriptFile::Read(*bytes, [this](CAdvCommand&& node) { AddNode(std::move(node)); })) {
-        host::ReportTrouble(ownPath, bytes ? "damaged, or not a script" : "the script cannot be loaded");
+        if (bytes || required)
+            host::ReportTrouble(ownPath, bytes ? "damaged, or not a script" : "the script cannot be loaded");
         Reset();
         return false;
     }

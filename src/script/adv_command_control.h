@@ -24,7 +24,9 @@ public:
 
     // Reads through `CFile` and makes the start node current. A failure is reported on standard error and
     // leaves the list as after `Reset`.
-    bool Load(std::string_view path);
+    bool Load(std::string_view path) { return _Load(path, true); }
+    // The same, but a file that is not there is no trouble.
+    bool LoadIfPresent(std::string_view path) { return _Load(path, false); }
     // The folder must exist. After a failure the file still holds a whole script.
     bool Save(std::string_view path);
     std::string GetPath() const { return m_Path; }
@@ -76,6 +78,7 @@ public:
 private:
     using Nodes = std::vector<std::unique_ptr<CAdvCommand>>;
 
+    bool _Load(std::string_view path, bool required);
     AdvCommandResult _Translate(CAdvCommand& node);
     AdvCommandId _FreshId();
     void _Index(CAdvCommand& node);

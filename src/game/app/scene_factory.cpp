@@ -1,0 +1,25 @@
+#include "game/app/scene_factory.h"
+
+#include "game/app/game_app.h"
+#include "game/menus/scene_change.h"
+#include "game/story/adv_scene.h"
+
+namespace miravune {
+
+CSceneBase* CSceneFactory::Create(int sceneId) {
+    switch (sceneId) {
+        case SceneId::Boot:
+        case SceneId::GameStart: return new CGameStartScene(m_App);
+        case SceneId::GameCall: return new CGameCallScene(m_App);
+        case SceneId::GameCallKeep: return new CGameCallKeepScene(m_App);
+        case SceneId::Game: return m_App.m_pAdvScene.get();
+        case SceneId::Restart: return new CRestartScene(m_App);
+        default: return nullptr;
+    }
+}
+
+void CSceneFactory::Destroy(CSceneBase* scene) {
+    if (scene != m_App.m_pAdvScene.get()) delete scene;
+}
+
+}  // namespace miravune
