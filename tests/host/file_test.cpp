@@ -136,6 +136,16 @@ TEST_F(HostFiles, AReplacementKeepsLinksAndModes) {
     EXPECT_EQ(fs::status("a").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(HostFiles, AWriteProtectedFileIsNotReplaced) {
+    folder.Write("a", "old");
+    fs::permissions("a", fs::perms::owner_read);
+    if (IsWritable("a")) GTEST_SKIP() << "nothing is protected from this user";
+    test::TroubleCapture trouble;
+    EXPECT_FALSE(ReplaceFile("a", kNew));
+    EXPECT_EQ(folder.ReadText("a"), "old");
+    EXPECT_THAT(folder.Files(), ElementsAre("a"));
+}
+
 TEST_F(HostFiles, AnImpossibleReplacementIsReportedAndLeavesNothing) {
     folder.Write("sub/a", "");
     test::TroubleCapture trouble;

@@ -146,7 +146,7 @@ TEST(Lzss, DecodesKnownStreams) {
     const std::pair<const char*, std::string> cases[] = {
         {"ff 6162636465666768 01 69", "abcdefghi"},
         {"01 61 eef2", "aaaaaa"},
-        {"00 0000 fbf0", std::string(6, '\0')},
+        {"00 0000 f3f0", std::string(6, '\0')},
         {"01 61 ee", "a"},
         {"", ""},
     };
