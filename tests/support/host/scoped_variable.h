@@ -3,23 +3,29 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace miravune::test {
 
-// Sets an environment variable while it lives. Make it before any thread starts.
+// Sets a variable of the environment, or removes it, while this lives. XDG_RUNTIME_DIR set to a
+// TempFolder gives a test named objects of its own.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const std::string& value) : m_Name(name) {
-        if (const char* previous = std::getenv(name)) m_Previous = previous;
-        setenv(name, value.c_str(), 1);
+    ScopedVariable(std::string name, const std::optional<std::string>& value) : m_Name(std::move(name)) {
+        if (const char* before = std::getenv(m_Name.c_str())) m_Before = before;
+        _Set(value);
     }
-    ~ScopedVariable() { m_Previous ? setenv(m_Name, m_Previous->c_str(), 1) : unsetenv(m_Name); }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { _Set(m_Before); }
 
 private:
-    const char* m_Name;
-    std::optional<std::string> m_Previous;
+    void _Set(const std::optional<std::string>& value) {
+        value ? setenv(m_Name.c_str(), value->c_str(), 1) : unsetenv(m_Name.c_str());
+    }
+
+    std::string m_Name;
+    std::optional<std::string> m_Before;
 };
 
 }  // namespace miravune::test
