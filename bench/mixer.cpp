@@ -10,8 +10,8 @@
 namespace miravune::bench {
 namespace {
 
-// One second of 30 playing stereo buffers, half of them resampled from `otherRate`. `load` is the share
-// of that second that the mixing takes, and should stay below 0.02.
+// One second of 30 playing stereo buffers, half of them resampled from `otherRate`. It should take no
+// more than 20 ms, a fiftieth of that second.
 void MixOneSecond(benchmark::State& state) {
     constexpr int kBuffers = 30;
     constexpr uint32_t kRate = host::Mixer::kFormat.nSamplesPerSec;
@@ -30,10 +30,14 @@ void MixOneSecond(benchmark::State& state) {
 
     std::vector<int16_t> second(2 * kRate);
     for (auto _ : state) mixer->Pull(second);
-    state.counters["load"] = {1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
-BENCHMARK(MixOneSecond)->Name("mixer")->ArgName("otherRate")->Arg(22050)->Arg(48000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixOneSecond)
+    ->Name("mixer")
+    ->ArgName("otherRate")
+    ->Arg(22050)
+    ->Arg(48000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace miravune::bench

@@ -20,8 +20,8 @@ using testing::Each;
 using testing::ElementsAre;
 
 template <class Sample>
-std::unique_ptr<AudioBuffer> Playing(std::shared_ptr<Mixer> mixer, const std::vector<Sample>& samples, int channels,
-                                     bool loop, uint32_t rate = 44100) {
+std::unique_ptr<AudioBuffer> Playing(std::shared_ptr<Mixer> mixer, const std::vector<Sample>& samples,
+                                     int channels, bool loop, uint32_t rate = 44100) {
     const auto bytes = static_cast<uint32_t>(samples.size() * sizeof(Sample));
     auto buffer = AudioBuffer::Create(mixer, MakePcmFormat(channels, rate, 8 * sizeof(Sample)), bytes);
     std::memcpy(buffer->Lock(0, bytes).value()[0].data(), samples.data(), bytes);
@@ -67,7 +67,8 @@ TEST_F(Audio, CursorsAndLocksWrapAround) {
     const auto buffer = Playing(m_pMixer, std::vector<int16_t>(4000, 7), 1, true);
     m_Audio.Pull(3500);
     EXPECT_EQ(buffer->GetCursors().play, 7000u);
-    EXPECT_THAT(buffer->GetCursors().write, testing::AllOf(testing::Ge(7000u + 2048 - 8000), testing::Lt(2000u)));
+    EXPECT_THAT(buffer->GetCursors().write,
+                testing::AllOf(testing::Ge(7000u + 2048 - 8000), testing::Lt(2000u)));
 
     const auto regions = buffer->Lock(7000, 1200).value();
     EXPECT_EQ(regions[0].size(), 1000u);
@@ -120,7 +121,8 @@ TEST(Resampler, AddsLessNoiseThanSixteenBitsCanShow) {
         const auto resampler = Resampler::Create(1, rate);
         size_t frame = 0;
         const auto read = [&](Mixer::Block& block, size_t count) {
-            for (size_t i = 0; i < count; ++i) block[0][i] = std::sin(2 * std::numbers::pi * 1000 * frame++ / rate);
+            for (size_t i = 0; i < count; ++i)
+                block[0][i] = std::sin(2 * std::numbers::pi * 1000 * frame++ / rate);
         };
         Mixer::Block block;
         resampler->Fill(block, 882, read);

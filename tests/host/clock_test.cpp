@@ -91,7 +91,8 @@ TEST(Clock, ARealWaitLastsAtLeastItsTimeOut) {
 
 TEST(Event, OneSignalEndsOneWaitUnlessItIsManualReset) {
     test::ManualClock clock;
-    for (const auto& [kind, expected] : {std::pair{Event::Kind::AutoReset, 1}, {Event::Kind::ManualReset, 2}}) {
+    for (const auto& [kind, expected] :
+         {std::pair{Event::Kind::AutoReset, 1}, {Event::Kind::ManualReset, 2}}) {
         Event event(kind);
         int woken = 0;
         const auto wait = [&] { woken += event.Wait(10); };

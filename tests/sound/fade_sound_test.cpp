@@ -19,7 +19,8 @@ TEST(SoundScale, FollowsItsCurvesThereAndBack) {
     const std::pair<int, int> volumes[] = {{0, -10000}, {1, -8996}, {50, -4308},   {500, -1001}, {800, -322},
                                            {999, -1},   {1000, 0},  {-500, -1001}, {1500, 0}};
     for (const auto& [scale, volume] : volumes) EXPECT_EQ(VolumeFromScale(scale), volume) << scale;
-    const std::pair<int, int> pans[] = {{0, 0}, {1, 1}, {100, 152}, {-500, -1001}, {999, 8996}, {-1000, -10000}};
+    const std::pair<int, int> pans[] = {{0, 0},        {1, 1},      {100, 152},
+                                        {-500, -1001}, {999, 8996}, {-1000, -10000}};
     for (const auto& [scale, pan] : pans) EXPECT_EQ(PanFromScale(scale), pan) << scale;
 
     for (int scale = -1000; scale <= 1000; ++scale) {

@@ -73,7 +73,8 @@ TEST_F(Sound, ABufferTellsLossFromFailure) {
 
     m_Audio.Mixer()->LoseBuffers();
     m_Audio.Mixer()->SetLossesLast(true);
-    EXPECT_THAT((std::array{buffer.Play(true), buffer.Lock(0, 4, regions), buffer.GetStatus(status), buffer.Restore()}),
+    EXPECT_THAT((std::array{buffer.Play(true), buffer.Lock(0, 4, regions), buffer.GetStatus(status),
+                            buffer.Restore()}),
                 Each(BufferResult::Lost));
     m_Audio.Mixer()->SetLossesLast(false);
     EXPECT_EQ(buffer.Restore(), BufferResult::Done);
@@ -162,9 +163,11 @@ TEST_F(Sound, AStreamedToneLoopsAtItsPitchWithoutABreak) {
 }
 
 TEST_F(Sound, AStreamPlaysEverySampleOnceAndThenRewinds) {
-    for (const auto& [length, start] : {std::pair{2000, 0}, {3000, 0}, {3010, 0}, {2500, 2400}, {2500, 2500}}) {
+    for (const auto& [length, start] :
+         {std::pair{2000, 0}, {3000, 0}, {3010, 0}, {2500, 2400}, {2500, 2500}}) {
         SCOPED_TRACE(testing::Message() << length << " from " << start);
-        m_Folder.Write("a.wav", pack::EncodeWave(MakePcmFormat(1, 44100, 8), std::vector<uint8_t>(Frames(length), 129)));
+        m_Folder.Write(
+            "a.wav", pack::EncodeWave(MakePcmFormat(1, 44100, 8), std::vector<uint8_t>(Frames(length), 129)));
         ASSERT_TRUE(m_Sound.Open("a.wav"));
         m_Sound.Play(false, start);
         EXPECT_TRUE(m_Sound.IsPlaying());

@@ -47,8 +47,7 @@ bool COggVorbisDecoder::Open(std::string_view path) {
 }
 
 void COggVorbisDecoder::Close() {
-    if (m_pStream) ov_clear(m_pStream.get());
-    m_pStream.reset();
+    _CloseStream();
     m_File.Close();
     m_Format = {};
 }
@@ -60,14 +59,17 @@ double COggVorbisDecoder::GetLengthSeconds() { return m_pStream ? ov_time_total(
 int COggVorbisDecoder::GetPosition() { return m_pStream ? ToMilliseconds(ov_time_tell(m_pStream.get())) : 0; }
 
 bool COggVorbisDecoder::Seek(int milliseconds) {
-    return m_pStream && ov_time_seek(m_pStream.get(), milliseconds / 1000) == 0;
+    if (!m_pStream) return false;
+    const int result = ov_time_seek(m_pStream.get(), milliseconds / 1000);
+    _GiveUpOnBadLink(result);
+    return result == 0;
 }
 
 uint32_t COggVorbisDecoder::Read(std::span<uint8_t> buffer, bool loop, bool* ended) {
     size_t done = 0;
-    bool atEnd = false;
+    bool atEnd = !m_pStream;
     bool justWrapped = false;
-    while (m_pStream && buffer.size() - done >= m_Format.nBlockAlign && !atEnd) {
+    while (!atEnd && buffer.size() - done >= m_Format.nBlockAlign) {
         const int wanted = static_cast<int>(std::min<size_t>(buffer.size() - done, INT_MAX));
         const long count = ov_read(m_pStream.get(), reinterpret_cast<char*>(buffer.data() + done), wanted,
                                    /*bigendianp=*/0, kSampleBytes, /*sgned=*/1, nullptr);
@@ -75,6 +77,7 @@ uint32_t COggVorbisDecoder::Read(std::span<uint8_t> buffer, bool loop, bool* end
             done += count;
             justWrapped = false;
         } else if (count != OV_HOLE) {
+            _GiveUpOnBadLink(count);
             atEnd = !loop || justWrapped || !Seek(0) || count < 0;
             justWrapped = true;
         }
@@ -94,7 +97,18 @@ bool COggVorbisDecoder::_OpenStream() {
     const vorbis_info* info = ov_info(m_pStream.get(), -1);
     m_Format = MakePcmFormat(info->channels, static_cast<uint32_t>(info->rate), 8 * kSampleBytes);
     Seek(0);
-    return true;
+    return m_pStream != nullptr;
+}
+
+// Once the library has failed to build a stream's code books, a second try runs on the half-built ones
+// and divides by zero.
+void COggVorbisDecoder::_GiveUpOnBadLink(long result) {
+    if (result == OV_EBADLINK) _CloseStream();
+}
+
+void COggVorbisDecoder::_CloseStream() {
+    if (m_pStream) ov_clear(m_pStream.get());
+    m_pStream.reset();
 }
 
 }  // namespace miravune

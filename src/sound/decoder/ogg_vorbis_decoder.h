@@ -31,6 +31,8 @@ public:
 
 private:
     bool _OpenStream();
+    void _GiveUpOnBadLink(long result);
+    void _CloseStream();
 
     CFile m_File;
     std::unique_ptr<OggVorbis_File> m_pStream;

@@ -44,7 +44,9 @@ TEST(AppInstance, SplitsTheCommandLine) {
 TEST(AppInstance, RunsHandlersOnceAndOutlastsTheThreads) {
     test::ManualClock clock;
     std::string log;
-    const auto note = [&](char letter) { return function_callback::Create([&log, letter] { log += letter; }); };
+    const auto note = [&](char letter) {
+        return function_callback::Create([&log, letter] { log += letter; });
+    };
     AddStartupHandler(note('a'));
     AddStartupHandler(nullptr);
     AddStartupHandler(note('b'));

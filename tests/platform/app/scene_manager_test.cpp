@@ -57,7 +57,8 @@ protected:
     }
 
     std::string m_Log;
-    std::unique_ptr<CSceneManager> m_pManager = std::make_unique<CSceneManager>(std::make_unique<Factory>(*this));
+    std::unique_ptr<CSceneManager> m_pManager =
+        std::make_unique<CSceneManager>(std::make_unique<Factory>(*this));
 };
 
 TEST_F(Scenes, TheLastRequestWinsAndTheSceneIsPassedOverMeanwhile) {
@@ -75,7 +76,8 @@ TEST_F(Scenes, CallersComeBackInReverseOrderKeptOrAnew) {
     EXPECT_EQ(Update(), "end1 new2 init2 update2");
     m_pManager->RequestCallKeep(3);
     EXPECT_EQ(Update(), "new3 init3 update3");
-    for (const char* expected : {"end3 invalidate2 from3to2 update2", "end2 new1 init1 from2to1 update1", "end1"}) {
+    for (const char* expected :
+         {"end3 invalidate2 from3to2 update2", "end2 new1 init1 from2to1 update1", "end1"}) {
         m_pManager->RequestReturn();
         EXPECT_FALSE(m_pManager->IsFinished());
         EXPECT_EQ(Update(), expected);

@@ -31,7 +31,8 @@ TEST(Timer, AddsUpItsSpansEvenWhenTheClockReadsZero) {
 
 class TimerThread : public testing::Test {
 protected:
-    uint32_t Add(uint32_t delay, uint32_t interval, uint32_t repeats, std::function<void()> also = [] {}) {
+    uint32_t Add(
+        uint32_t delay, uint32_t interval, uint32_t repeats, std::function<void()> also = [] {}) {
         const auto call = [this, also] {
             m_Calls.push_back(timeGetTime() - kStart);
             also();
@@ -135,8 +136,14 @@ void ExpectWhenLate(std::initializer_list<LateCase> cases) {
 }
 
 TEST(FrameRate, EachRegulatorHasItsOwnRuleForLateFrames) {
-    ExpectWhenLate<CFrameRateSkip>({{0, false, 17}, {5, true, 13}, {17, true, 1}, {18, false, 0}, {95, false, 0},
-                                    {96, true, 0}, {250, true, 0}, {251, false, 17}});
+    ExpectWhenLate<CFrameRateSkip>({{0, false, 17},
+                                    {5, true, 13},
+                                    {17, true, 1},
+                                    {18, false, 0},
+                                    {95, false, 0},
+                                    {96, true, 0},
+                                    {250, true, 0},
+                                    {251, false, 17}});
     ExpectWhenLate<CFrameRateSleep>({{5, false, 12}, {47, false, 0}, {48, true, 0}, {251, false, 17}});
 }
 

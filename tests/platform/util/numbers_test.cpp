@@ -42,8 +42,9 @@ TEST(Random, StartsFromTheClockUnlessTheSeedIsFixed) {
 }
 
 TEST(Sine, IsTruncatedTowardZeroAndWraps) {
-    const std::pair<uint32_t, int32_t> cases[] = {{0, 0},   {1, 804},      {64, 46340},   {128, 65536}, {256, 0},
-                                                  {384, -65536}, {448, -46340}, {511, -804},  {640, 65536}};
+    const std::pair<uint32_t, int32_t> cases[] = {{0, 0},        {1, 804},    {64, 46340},
+                                                  {128, 65536},  {256, 0},    {384, -65536},
+                                                  {448, -46340}, {511, -804}, {640, 65536}};
     for (const auto& [angle, value] : cases) EXPECT_EQ(Sin512(angle), value) << angle;
 }
 

@@ -34,7 +34,7 @@ TEST(TextureRendererTest, ConvertsToEveryDepthWithTheSpareBitsSet) {
         surface.Create(1, 1, bitCount);
         renderer.CopyToSurface(&surface);
         uint32_t stored = 0;
-        std::memcpy(&stored, CLockedCanvas(surface)->Row(0), BytesPerPixel(bitCount));
+        std::memcpy(&stored, CLockedCanvas(surface)->Row(0), (bitCount + 7) / 8);
         EXPECT_EQ(stored, expected) << bitCount;
     }
 }
