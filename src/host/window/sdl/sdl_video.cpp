@@ -59,6 +59,8 @@ std::shared_ptr<SdlVideo> SdlVideo::Acquire(std::string& reason) {
 SdlVideo::~SdlVideo() {
     const std::scoped_lock guard(g_Lock);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL frees what it keeps for a thread only on threads that it started itself.
+    SDL_TLSCleanup();
     g_Thread = 0;
 }
 
