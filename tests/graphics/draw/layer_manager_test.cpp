@@ -144,6 +144,16 @@ TEST_F(LayerManagerTest, WhatChangesDuringADrawIsLeftForTheNext) {
     EXPECT_EQ(Draw(), "ab");
 }
 
+TEST_F(LayerManagerTest, AnInnerManagerReportsChangesMadeAfterItWasInvalidated) {
+    CLayerManager inner;
+    inner.Add(&a, 0);
+    layers.Add(&inner, 0);
+    a.SetColor(kWhite);
+    a.MoveTo(40, 40);
+    Draw();
+    EXPECT_EQ(screen.At(45, 45), kWhite);
+}
+
 TEST_F(LayerManagerTest, AWiderClipRedrawsWhatItExposes) {
     a.SetColor(kWhite);
     layers.Add(&a, 0);

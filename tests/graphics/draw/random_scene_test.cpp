@@ -138,7 +138,7 @@ testing::AssertionResult LookAlike(Picture& a, Picture& b) {
 }
 
 TEST(RandomSceneTest, RedrawingWhatChangedEqualsRedrawingEverything) {
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
         RandomScene patched(seed), whole(seed);
         Picture patchedScreen(kScreen.cx, kScreen.cy), wholeScreen(kScreen.cx, kScreen.cy);
         for (int frame = 0; frame < 200; ++frame) {

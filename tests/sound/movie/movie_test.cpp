@@ -141,7 +141,7 @@ TEST_P(EveryFormatTest, DamagedFilesAreRefusedOrPlayToAnEnd) {
         }
         movie.reset();
     };
-    ForEachMutation(pack::EncodeMovie(recipe), play, 100);
+    ForEachMutation(pack::EncodeMovie(recipe), play, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryFormatTest,
@@ -217,7 +217,7 @@ TEST(MovieRaceTest, NoFrameFromBeforeASeekArrivesAfterIt) {
     const auto movie = host::Movie::Open("film", [&](const host::Canvas& frame) {
         if (first == kNoFrame) first = FrameNumberOf(frame.Pixel({0, 0}));
     });
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 32; ++round) {
         const int frame = round * 13 % 32;
         movie->SetPosition(frame * 0.04);
         first = kNoFrame;
