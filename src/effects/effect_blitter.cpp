@@ -3,10 +3,12 @@
 #include "blit/blt.h"
 #include "blit/stretch.h"
 #include "effects/modes/bands.h"
+#include "effects/modes/blur.h"
 #include "effects/modes/dissolve.h"
-#include "effects/modes/distort.h"
+#include "effects/modes/mosaic.h"
 #include "effects/modes/rotate.h"
 #include "effects/modes/rule_blitter.h"
+#include "effects/modes/scatter.h"
 
 namespace miravune {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "blit/clip.h"
 #include "surface/surface.h"
 
@@ -22,6 +25,14 @@ struct EffectCall {
 
     // What the clip and both surfaces leave of the source rectangle, on the destination.
     RECT Area() const { return ClipBltRect(dst, src, dstPt, srcRect, clip); }
+    // What the clip and the destination leave of a rectangle whose edges a spread may have pushed very far.
+    RECT VisiblePart(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+        const auto narrow = [](int64_t edge) {
+            return static_cast<int32_t>(std::clamp<int64_t>(edge, 0, INT32_MAX));
+        };
+        return Intersection(Intersection(clip, dst->GetBounds()),
+                            {narrow(left), narrow(top), narrow(right), narrow(bottom)});
+    }
     // The source pixel that lies under a destination pixel.
     POINT SourceOf(POINT at) const { return srcRect.TopLeft() + (at - dstPt); }
 

@@ -17,11 +17,7 @@ public:
 
     uint32_t GenRand() {
         if (m_Index == kWords) _Regenerate();
-        uint32_t value = m_State[m_Index++];
-        value ^= value >> 11;
-        value ^= (value << 7) & 0x9D2C5680;
-        value ^= (value << 15) & 0xEFC60000;
-        return value ^ (value >> 18);
+        return m_Output[m_Index++];
     }
 
     // Below `limit`. A limit of 0 gives 0 and draws nothing.
@@ -33,6 +29,7 @@ private:
     void _Regenerate();
 
     std::array<uint32_t, kWords> m_State;
+    std::array<uint32_t, kWords> m_Output;
     size_t m_Index;
 };
 
