@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "host/system/clock.h"
+#include "host/system/thread.h"
 
 namespace miravune::host {
 namespace {
@@ -87,7 +89,31 @@ std::string ObjectPath(std::string_view name) {
 }
 
 // `flock` would make a thread wait for itself, so its objects of one name share the locked file.
-thread_local std::map<std::string, std::weak_ptr<LockFile>> t_OwnedMutexes;
+class OwnedMutexes {
+public:
+    static OwnedMutexes& Get() {
+        // Never destroyed: static objects still take mutexes while the process ends.
+        static OwnedMutexes& owned = *new OwnedMutexes;
+        return owned;
+    }
+
+    // Both are about the calling thread.
+    std::shared_ptr<LockFile> Find(const std::string& path) {
+        const std::scoped_lock guard(m_Lock);
+        const auto found = m_Files.find({GetCurrentThreadId(), path});
+        return found == m_Files.end() ? nullptr : found->second.lock();
+    }
+
+    void Add(const std::string& path, const std::shared_ptr<LockFile>& file) {
+        const std::scoped_lock guard(m_Lock);
+        std::erase_if(m_Files, [](const auto& entry) { return entry.second.expired(); });
+        m_Files[{GetCurrentThreadId(), path}] = file;
+    }
+
+private:
+    std::mutex m_Lock;
+    std::map<std::pair<uint32_t, std::string>, std::weak_ptr<LockFile>> m_Files;
+};
 
 }  // namespace
 
@@ -97,8 +123,7 @@ struct NamedMutex::State {
 
     bool Lock(int flags) {
         if (!file->Lock(LOCK_EX | flags)) return false;
-        std::erase_if(t_OwnedMutexes, [](const auto& entry) { return entry.second.expired(); });
-        t_OwnedMutexes[path] = file;
+        OwnedMutexes::Get().Add(path, file);
         return true;
     }
 };
@@ -115,10 +140,10 @@ NamedMutex::NamedMutex(std::unique_ptr<State> state) : m_pState(std::move(state)
 
 NamedMutex::~NamedMutex() = default;
 
-bool NamedMutex::TakeIfFree() { return t_OwnedMutexes[m_pState->path].expired() && m_pState->Lock(LOCK_NB); }
+bool NamedMutex::TakeIfFree() { return !OwnedMutexes::Get().Find(m_pState->path) && m_pState->Lock(LOCK_NB); }
 
 bool NamedMutex::Take(uint32_t milliseconds) {
-    if (auto owned = t_OwnedMutexes[m_pState->path].lock()) {
+    if (auto owned = OwnedMutexes::Get().Find(m_pState->path)) {
         m_pState->file = std::move(owned);
         return true;
     }
