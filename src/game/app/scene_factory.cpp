@@ -1,6 +1,7 @@
 #include "game/app/scene_factory.h"
 
 #include "game/app/game_app.h"
+#include "game/menus/config/config_scene.h"
 #include "game/menus/scene_change.h"
 #include "game/story/adv_scene.h"
 
@@ -10,6 +11,8 @@ CSceneBase* CSceneFactory::Create(int sceneId) {
     switch (sceneId) {
         case SceneId::Boot:
         case SceneId::GameStart: return new CGameStartScene(m_App);
+        case SceneId::ConfigFromTitle:
+        case SceneId::ConfigInGame: return new CConfigScene(m_App, sceneId == SceneId::ConfigFromTitle);
         case SceneId::GameCall: return new CGameCallScene(m_App);
         case SceneId::GameCallKeep: return new CGameCallKeepScene(m_App);
         case SceneId::Game: return m_App.m_pAdvScene.get();
