@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sample/data_set.h"
+
+// Each maker adds the files of one subject. They run side by side and give the same bytes every time.
+namespace miravune::sample {
+
+// art/
+void MakeOverlay(DataSet& data);
+
+// story/
+
+// sound/
+
+// menus/
+
+inline constexpr void (*kMakers[])(DataSet&) = {
+    // art/
+    MakeOverlay,
+
+    // story/
+
+    // sound/
+
+    // menus/
+};
+
+}  // namespace miravune::sample
