@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, EveryTransition, testing::Range(1, kLastMode + 1
 
 TEST_P(EveryTransition, MatchesTheReferenceAndReportsWhatItWrites) {
     constexpr SIZE kLargest{70, 50};
-    constexpr int kRounds = 160;
+    constexpr int kRounds = 240;
     int roundsThatDrew = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);

@@ -10,12 +10,13 @@ void CrossFade(const TransitionCall& call) {
     if (!rows || !IsOpaque(call.a.surface)) return;
 
     const int weight = ClampWeight(call.FadeOpacity());
-    // At either end both rules give one of the pictures, and the plain one does it by copying.
-    const bool fast = UsesFastRule() && weight != 0 && weight != kFullWeight;
+    // The fast rule counts to 256, and takes its last two steps at once.
+    const int fastWeight = weight == kFullWeight ? kAlphaOpaque : weight;
+    const bool fast = UsesFastRule();
     const int width = rows.Area().Width();
     for (int y = rows.Area().top; y < rows.Area().bottom; ++y) {
         if (fast) {
-            FastMixRow(rows.BitCount(), rows.Dst(y), rows.A(y), rows.B(y), weight, weight, width);
+            FastMixRow(rows.BitCount(), rows.Dst(y), rows.A(y), rows.B(y), fastWeight, fastWeight, width);
         } else {
             MixRow(rows.BitCount(), rows.Dst(y), rows.A(y), rows.B(y), weight, width);
         }
