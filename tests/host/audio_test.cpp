@@ -128,7 +128,7 @@ TEST(Resampler, AddsLessNoiseThanSixteenBitsCanShow) {
         resampler->Fill(block, 882, read);
         resampler->Fill(block, 882, read);
         const test::ToneFit fit = test::FitTone(std::span<const float>(block[0]).first(882), 1000);
-        EXPECT_GT(20 * std::log10(fit.amplitude / fit.worstError), 100) << rate;
+        EXPECT_GT(20 * std::log10(fit.amplitude / fit.worstError), 109) << rate;
     }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kOutputRate = Mixer::kFormat.nSamplesPerSec;
 constexpr size_t kFilterTaps = 32;
+constexpr double kKaiserBeta = 12;  // The library's own 9 leaves noise at about -105 dB.
 constexpr Mixer::Block kSilence{};
 
 constexpr size_t DivideUp(size_t value, size_t divisor) { return (value + divisor - 1) / divisor; }
@@ -26,7 +27,8 @@ std::unique_ptr<Resampler> Resampler::Create(int channels, uint32_t rate) {
     av_channel_layout_default(&layout, channels);
     if (swr_alloc_set_opts2(&context, &layout, AV_SAMPLE_FMT_FLTP, kOutputRate, &layout, AV_SAMPLE_FMT_FLTP,
                             static_cast<int>(rate), 0, nullptr) < 0 ||
-        av_opt_set_int(context, "filter_size", kFilterTaps, 0) < 0 || swr_init(context) < 0) {
+        av_opt_set_int(context, "filter_size", kFilterTaps, 0) < 0 ||
+        av_opt_set_double(context, "kaiser_beta", kKaiserBeta, 0) < 0 || swr_init(context) < 0) {
         return nullptr;
     }
 

@@ -169,6 +169,8 @@ void CWaveSoundDSStream::_ThreadProc() {
     while (m_Thread.IsRunning() && _Stream(lock) == Outcome::BufferFailed) {
         if (!_RestoreBuffer() || ++starts == kMostStarts) break;
     }
+    // Whoever asked the thread to stop, a ring that nobody fills must not go round.
+    m_Buffer.Stop();
     m_bStarting = false;
 }
 
