@@ -13,6 +13,7 @@ void MakeOverlay(DataSet& data);
 // sound/
 
 // menus/
+void MakeConfigurationPictures(DataSet& data);
 
 inline constexpr void (*kMakers[])(DataSet&) = {
     // art/
@@ -23,6 +24,7 @@ inline constexpr void (*kMakers[])(DataSet&) = {
     // sound/
 
     // menus/
+    MakeConfigurationPictures,
 };
 
 }  // namespace miravune::sample
