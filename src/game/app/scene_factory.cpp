@@ -2,6 +2,7 @@
 
 #include "game/app/game_app.h"
 #include "game/menus/config/config_scene.h"
+#include "game/menus/gallery/extra_scene.h"
 #include "game/menus/scene_change.h"
 #include "game/story/adv_scene.h"
 
@@ -11,6 +12,9 @@ CSceneBase* CSceneFactory::Create(int sceneId) {
     switch (sceneId) {
         case SceneId::Boot:
         case SceneId::GameStart: return new CGameStartScene(m_App);
+        case SceneId::PictureGallery: return new CExtraScene(m_App, GalleryMode::Pictures);
+        case SceneId::ReplayGallery: return new CExtraScene(m_App, GalleryMode::Replays);
+        case SceneId::AnimationGallery: return new CExtraScene(m_App, GalleryMode::Animations);
         case SceneId::ConfigFromTitle:
         case SceneId::ConfigInGame: return new CConfigScene(m_App, sceneId == SceneId::ConfigFromTitle);
         case SceneId::GameCall: return new CGameCallScene(m_App);
