@@ -14,6 +14,7 @@ void MakeOverlay(DataSet& data);
 
 // menus/
 void MakeConfigurationPictures(DataSet& data);
+void MakeGalleryPictures(DataSet& data);
 
 inline constexpr void (*kMakers[])(DataSet&) = {
     // art/
@@ -25,6 +26,7 @@ inline constexpr void (*kMakers[])(DataSet&) = {
 
     // menus/
     MakeConfigurationPictures,
+    MakeGalleryPictures,
 };
 
 }  // namespace miravune::sample

@@ -1,0 +1,108 @@
+#include <string>
+
+#include "sample/kit/widgets.h"
+#include "sample/makers.h"
+
+namespace miravune::sample {
+namespace {
+
+struct Subject {
+    Icon icon;
+    std::string_view name;
+};
+
+constexpr Subject kTabs[] = {
+    {Icon::Lighthouse, "Atula"}, {Icon::Lantern, "Konrad"}, {Icon::Star, "Serel"},
+    {Icon::Boat, "Ruika"},       {Icon::House, "Town"},
+};
+
+constexpr SIZE kTile{50, 48};
+
+// Five of them side by side make an unbroken band, with a string of small lights along each edge.
+Picture CellFrame() {
+    Picture frame({160, 144});
+    frame.Wash(Downward(0, 144, {kNight, kInk, kNight}));
+    for (const double y : {0.0, 143.0}) frame.Fill(Rectangle({0, y, 160, 1}), kGold.Faded(0.55));
+    for (double x = 10; x < 160; x += 20) {
+        for (const double y : {8.5, 135.5}) {
+            frame.Glow({x, y}, 6, kAmber.Faded(0.35));
+            frame.Fill(Diamond({x, y}, 2.2), kGold.Faded(0.85));
+        }
+    }
+    const Box window{8, 18, 144, 108};
+    frame.Fill(Rectangle(window.Inset(-1)), kSlate.Faded(0.7));
+    frame.Fill(Rectangle(window), Downward(window.y, window.Bottom(), {kInk, kNight}));
+    frame.Fill(Sparkle(window.Center(), 11), kIndigo);
+    return frame;
+}
+
+void AddGrid(DataSet& data) {
+    data.AddPicture("obj\\e_001_000.bmp", CellFrame(), Storage::Opaque);
+    const TextStyle style{.size = 19, .weight = 0.7, .outline = kInk};
+    for (int digit = 0; digit < 10; ++digit)
+        data.AddPicture(NumberedPicture("obj\\e_002_", digit), Label({14, 20}, std::to_string(digit), style));
+    data.AddPicture("obj\\e_002_010.bmp", Label({14, 30}, "/", style));
+}
+
+void AddButtons(DataSet& data) {
+    for (int tab = 0; tab < std::ssize(kTabs); ++tab)
+        data.AddPicture(NumberedPicture("obj\\e_003_", tab),
+                        TileButton(kTile, kTabs[tab].icon, kTabs[tab].name));
+    // The third has only sixteen pixels before the next button's plate.
+    for (int page = 0; page < 3; ++page) {
+        data.AddPicture(NumberedPicture("obj\\e_003_", 5 + page),
+                        ButtonStrip({18, 30}, [&](Picture& cell, Look look) {
+                            DrawPlate(cell, RoundBox(cell.Bounds().Inset(1.5, 2.5), 5), look);
+                            DrawText(cell, std::to_string(page + 1), cell.Bounds(),
+                                     {.size = 15, .color = ColorsOf(look).content});
+                        }));
+    }
+    data.AddPicture("obj\\e_003_011.bmp", TileButton(kTile, Icon::Landscape, "Pictures"));
+    data.AddPicture("obj\\e_003_012.bmp", TileButton(kTile, Icon::Book, "Scenes"));
+    data.AddPicture("obj\\e_007_001.bmp", TileButton(kTile, Icon::Film, "Movies"));
+}
+
+// Titles and captions are as wide as puts them in the middle of the screen.
+void AddWords(DataSet& data) {
+    data.AddPicture("obj\\e_000_000.bmp", Header({244, 36}, "Pictures"));
+    data.AddPicture("obj\\e_000_001.bmp", Header({244, 36}, "Scenes"));
+    data.AddPicture("obj\\e_007_000.bmp", Header({432, 38}, "Animations"));
+
+    const TextStyle style{.size = 16, .spacing = 0.4, .glow = kInk};
+    data.AddPicture("obj\\e_006_000.bmp", Label({352, 32}, "Look at the pictures you have seen", style));
+    data.AddPicture("obj\\e_006_001.bmp", Label({352, 32}, "Play a scene of the story again", style));
+    data.AddPicture("obj\\e_006_002.bmp", Label({220, 32}, "Back to the title", style));
+    data.AddPicture("obj\\e_007_002.bmp", Label({480, 32}, "Watch the animated scenes", style));
+}
+
+void AddProgressPanel(DataSet& data) {
+    Picture panel({184, 42});
+    DrawPlate(panel, RoundBox(panel.Bounds().Inset(1), 8), Look::Normal);
+    data.AddPicture("obj\\e_004_000.bmp", panel);
+
+    for (int tab = 0; tab < std::ssize(kTabs); ++tab) {
+        Picture plate({120, 18});
+        plate.Fill(IconShape(kTabs[tab].icon, {6, 10}, 11), kGold);
+        DrawText(plate, kTabs[tab].name, {14, 1, 104, 17},
+                 {.face = Face::Title, .size = 15, .color = kGold, .align = Align::Left, .weight = 0.5});
+        data.AddPicture(NumberedPicture("obj\\e_005_", tab), plate);
+    }
+
+    const TextStyle caption{.size = 13, .color = kMist, .align = Align::Left};
+    data.AddPicture("obj\\e_005_005.bmp", Label({106, 22}, "Pictures seen", caption));
+    data.AddPicture("obj\\e_005_006.bmp", Label({106, 22}, "Scenes finished", caption));
+    for (int digit = 0; digit < 10; ++digit)
+        data.AddPicture(NumberedPicture("obj\\e_005_", 7 + digit), Digit({10, 19}, digit, {.weight = 0.5}));
+    data.AddPicture("obj\\e_005_017.bmp", Label({14, 21}, "%", {.size = 14}));
+}
+
+}  // namespace
+
+void MakeGalleryPictures(DataSet& data) {
+    AddGrid(data);
+    AddButtons(data);
+    AddWords(data);
+    AddProgressPanel(data);
+}
+
+}  // namespace miravune::sample
