@@ -9,8 +9,12 @@ namespace miravune::sample {
 void MakeOverlay(DataSet& data);
 
 // story/
+void MakeScenarios(DataSet& data);
+void MakeFlow(DataSet& data);
+void MakeGalleryTables(DataSet& data);
 
 // sound/
+void MakeSounds(DataSet& data);
 
 // menus/
 void MakeConfigurationPictures(DataSet& data);
@@ -21,8 +25,12 @@ inline constexpr void (*kMakers[])(DataSet&) = {
     MakeOverlay,
 
     // story/
+    MakeScenarios,
+    MakeFlow,
+    MakeGalleryTables,
 
     // sound/
+    MakeSounds,
 
     // menus/
     MakeConfigurationPictures,

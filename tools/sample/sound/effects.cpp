@@ -26,7 +26,8 @@ double Swell(double time, double peakTime) { return time / peakTime * std::exp(1
 // Half a sine wave over the length.
 double Arch(double time, double seconds) { return std::sin(kFullTurn / 2 * time / seconds); }
 
-Bytes Chime(std::string_view file, Instrument instrument, std::initializer_list<int> pitches, double gap, double seconds, double peak) {
+Bytes Chime(std::string_view file, Instrument instrument, std::initializer_list<int> pitches, double gap,
+            double seconds, double peak) {
     Tape tape(seconds, Once);
     double start = 0;
     for (const int pitch : pitches) {
@@ -55,7 +56,9 @@ Bytes Waves(std::string_view file) {
 }
 
 Signal Drop(double frequency) {
-    return MakeSignal(0.08, [=](double time) { return Swell(time, 0.007) * std::sin(kFullTurn * frequency * time * (1 + 6 * time)); });
+    return MakeSignal(0.08, [=](double time) {
+        return Swell(time, 0.007) * std::sin(kFullTurn * frequency * time * (1 + 6 * time));
+    });
 }
 
 Bytes Rain(std::string_view file) {
@@ -66,7 +69,10 @@ Bytes Rain(std::string_view file) {
     for (const double pan : {-0.8, 0.8}) {
         for (const double start : {0.0, kLength / 2}) {
             Filter hiss(1800, 0.8);
-            tape.Add(MakeSignal(kLength, [&](double time) { return Arch(time, kLength) * hiss.LowPass(noise.Next()); }), start, 1, pan);
+            tape.Add(
+                MakeSignal(kLength,
+                           [&](double time) { return Arch(time, kLength) * hiss.LowPass(noise.Next()); }),
+                start, 1, pan);
         }
     }
     for (double start = 0; start < kLength; start += 0.07 + 0.06 * noise.Next()) {
@@ -113,7 +119,8 @@ Bytes Gulls(std::string_view file) {
         double phase = 0;
         const Signal cry = MakeSignal(length, [&, seconds = length](double time) {
             phase += kFullTurn * (900 + 550 * Swell(time, seconds / 4)) / kSoundRate;
-            return Arch(time, seconds) * (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.2 * std::sin(3 * phase));
+            return Arch(time, seconds) *
+                   (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.2 * std::sin(3 * phase));
         });
         tape.Add(cry, start, 1 - start / 3, start / 2 - 0.3);
     }
@@ -124,17 +131,31 @@ Bytes Gulls(std::string_view file) {
 Bytes Knock(std::string_view file) {
     Tape tape(0.3, Once);
     for (const double frequency : {170, 395, 720}) {
-        tape.Add(MakeSignal(0.3, [=](double time) { return std::exp(-time * frequency / 6) * std::sin(kFullTurn * frequency * time); }), 0);
+        tape.Add(MakeSignal(0.3,
+                            [=](double time) {
+                                return std::exp(-time * frequency / 6) *
+                                       std::sin(kFullTurn * frequency * time);
+                            }),
+                 0);
     }
     return tape.Encode(file, 0.45);
 }
 
 constexpr Effect kEffects[] = {
     {"se\\se_233.ogg", [](std::string_view file) { return Chime(file, Marimba, {81}, 0, 0.15, 0.12); }},
-    {"se\\se_234.ogg", [](std::string_view file) { return Chime(file, Marimba, {74, 81}, 0.06, 0.45, 0.3); }},
-    {"se\\se_236.ogg", [](std::string_view file) { return Chime(file, Marimba, {74, 69}, 0.08, 0.45, 0.3); }},
+    {"se\\se_234.ogg",
+     [](std::string_view file) {
+         return Chime(file, Marimba, {74, 81}, 0.06, 0.45, 0.3);
+     }},
+    {"se\\se_236.ogg",
+     [](std::string_view file) {
+         return Chime(file, Marimba, {74, 69}, 0.08, 0.45, 0.3);
+     }},
     {se::kBell, [](std::string_view file) { return Chime(file, Bell, {62}, 0, 2.8, 0.45); }},
-    {se::kKindle, [](std::string_view file) { return Chime(file, MusicBox, {74, 78, 81, 86, 88, 90, 93}, 0.08, 2.8, 0.35); }},
+    {se::kKindle,
+     [](std::string_view file) {
+         return Chime(file, MusicBox, {74, 78, 81, 86, 88, 90, 93}, 0.08, 2.8, 0.35);
+     }},
     {se::kWaves, Waves},
     {se::kRain, Rain},
     {se::kOars, Oars},

@@ -52,7 +52,8 @@ int ChordPitch(std::string chord, char degree) {
     if (degree == 'F') return FirstFrom(kLowestBassPitch, root + kFifth);
 
     std::vector<int> pitches;
-    for (const int interval : kShapes.at(chord)) pitches.push_back(FirstFrom(kLowestChordPitch, root + interval));
+    for (const int interval : kShapes.at(chord))
+        pitches.push_back(FirstFrom(kLowestChordPitch, root + interval));
     std::ranges::sort(pitches);
     const int index = degree - '1';
     const int count = static_cast<int>(pitches.size());
@@ -65,7 +66,8 @@ public:
     Musician(Tape& tape, const Score& score, const Part& part) : m_Tape(tape), m_Score(score), m_Part(part) {}
 
     // `pitchesOf` reads a note's name at an eighth of the bar.
-    void PlayBar(size_t number, const Bar& bar, const std::function<std::vector<int>(std::string, int)>& pitchesOf) {
+    void PlayBar(size_t number, const Bar& bar,
+                 const std::function<std::vector<int>(std::string, int)>& pitchesOf) {
         int eighth = 0;
         for (const std::string& word : bar) {
             const size_t colon = word.find(':');
@@ -79,7 +81,8 @@ public:
             }
             eighth += length;
         }
-        if (eighth != m_Score.eighthsPerBar) throw std::invalid_argument("bar " + std::to_string(number + 1) + " has the wrong length");
+        if (eighth != m_Score.eighthsPerBar)
+            throw std::invalid_argument("bar " + std::to_string(number + 1) + " has the wrong length");
     }
 
 private:
@@ -106,7 +109,8 @@ Tape Perform(const Score& score) {
 
     for (const Part& part : score.tunes) {
         const std::vector<Bar> bars = ReadBars(part.notes);
-        if (bars.size() != chords.size()) throw std::invalid_argument("a tune and its chords differ in length");
+        if (bars.size() != chords.size())
+            throw std::invalid_argument("a tune and its chords differ in length");
         Musician musician(tape, score, part);
         for (size_t number = 0; number < bars.size(); ++number) {
             musician.PlayBar(number, bars[number], [](std::string name, int) {
@@ -120,7 +124,8 @@ Tape Perform(const Score& score) {
         Musician musician(tape, score, part);
         for (size_t number = 0; number < chords.size(); ++number) {
             musician.PlayBar(number, figure, [&](const std::string& degrees, int eighth) {
-                const std::string& chord = chords[number][eighth * chords[number].size() / score.eighthsPerBar];
+                const std::string& chord =
+                    chords[number][eighth * chords[number].size() / score.eighthsPerBar];
                 std::vector<int> pitches;
                 for (const char degree : degrees) pitches.push_back(ChordPitch(chord, degree));
                 return pitches;

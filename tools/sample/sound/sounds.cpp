@@ -7,7 +7,8 @@ namespace miravune::sample {
 
 void MakeSounds(DataSet& data) {
     ForEachInParallel(kTracks, [&](const Track& track) { data.Add(track.file, MakeMusic(track)); });
-    ForEachInParallel(Effects(), [&](const Effect& effect) { data.Add(effect.file, effect.make(effect.file)); });
+    ForEachInParallel(Effects(),
+                      [&](const Effect& effect) { data.Add(effect.file, effect.make(effect.file)); });
 }
 
 }  // namespace miravune::sample

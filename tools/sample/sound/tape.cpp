@@ -55,7 +55,8 @@ private:
 
 Signal MakeSignal(double seconds, const std::function<double(double)>& at) {
     Signal signal(SampleCount(seconds));
-    for (size_t i = 0; i < signal.size(); ++i) signal[i] = static_cast<float>(at(static_cast<double>(i) / kSoundRate));
+    for (size_t i = 0; i < signal.size(); ++i)
+        signal[i] = static_cast<float>(at(static_cast<double>(i) / kSoundRate));
     return signal;
 }
 
@@ -79,7 +80,8 @@ void Tape::AddEchoes(double strength) {
     for (size_t side = 0; side < 2; ++side) {
         Hall hall(side * 29);
         for (size_t at = size - leadIn + side; at < size; at += 2) hall.Next(m_Samples[at]);
-        for (size_t at = side; at < size; at += 2) m_Samples[at] += static_cast<float>(strength) * hall.Next(m_Samples[at]);
+        for (size_t at = side; at < size; at += 2)
+            m_Samples[at] += static_cast<float>(strength) * hall.Next(m_Samples[at]);
     }
 }
 
@@ -95,7 +97,8 @@ std::vector<uint8_t> Tape::Encode(std::string_view name, double peak) const {
         const double fade = m_Kind == Kind::Once ? std::min(1.0, 5.0 * (size - i) / size) : 1;
         samples[i] = static_cast<int16_t>(m_Samples[i] * scale * fade);
     }
-    return name.ends_with(".ogg") ? pack::EncodeOggVorbis(samples, 2, kSoundRate) : pack::EncodeWave(samples, 2, kSoundRate);
+    return name.ends_with(".ogg") ? pack::EncodeOggVorbis(samples, 2, kSoundRate)
+                                  : pack::EncodeWave(samples, 2, kSoundRate);
 }
 
 }  // namespace miravune::sample

@@ -34,7 +34,8 @@ std::vector<Syllable> ReadSyllables(std::string_view line) {
         tune = tune * 31 + byte;
         // The first byte of a Japanese character stands for a syllable.
         const bool wide = byte >= 0xE0;
-        const size_t vowel = wide ? tune % kVowelLetters.size() : kVowelLetters.find(static_cast<char>(byte | 0x20));
+        const size_t vowel =
+            wide ? tune % kVowelLetters.size() : kVowelLetters.find(static_cast<char>(byte | 0x20));
         const bool isVowel = vowel != std::string_view::npos;
         if (isVowel && !inVowel && syllables.size() < kMostSyllables) {
             syllables.push_back({kVowels[vowel], kLilt[tune % std::size(kLilt)] - 0.25 * syllables.size()});
@@ -82,7 +83,8 @@ std::vector<uint8_t> MakeVoice(const Timbre& timbre, std::string_view utf8Line) 
             // The lips close between syllables, and only a hum comes through.
             const double share = 1.0 * i / count;
             const double lips = 4 * share * (1 - share);
-            const double sound = 0.35 * hum.LowPass(pulse) + lips * (1.5 * low.BandPass(pulse) + 1.5 * high.BandPass(pulse));
+            const double sound =
+                0.35 * hum.LowPass(pulse) + lips * (1.5 * low.BandPass(pulse) + 1.5 * high.BandPass(pulse));
             murmur.push_back(static_cast<float>(softener.LowPass(sound)));
         }
     }
@@ -93,7 +95,8 @@ std::vector<uint8_t> MakeVoice(const Timbre& timbre, std::string_view utf8Line) 
     const double scale = kPeak / std::max(-least, most);
     std::vector<int16_t> samples;
     for (size_t i = 0; i < murmur.size(); i += 2) {
-        const double fade = std::min({1.0, 1.0 * i / SampleCount(0.03), 1.0 * (murmur.size() - i) / SampleCount(0.12)});
+        const double fade =
+            std::min({1.0, 1.0 * i / SampleCount(0.03), 1.0 * (murmur.size() - i) / SampleCount(0.12)});
         samples.push_back(static_cast<int16_t>(murmur[i] * scale * fade));
     }
     return pack::EncodeOggVorbis(samples, 1, kSoundRate / 2);

@@ -35,7 +35,8 @@ constexpr FlowValue kStarRouteSeen = FlowValue::Global(2);
 constexpr FlowValue kPainting = FlowValue::Global(3);
 
 std::string Condition(FlowValue item, std::string_view comparison, int value) {
-    return (item.kind == FlowOperand::Flag ? "FLG[" : "VAR[") + std::to_string(item.number) + ']' + std::string(comparison) + std::to_string(value);
+    return (item.kind == FlowOperand::Flag ? "FLG[" : "VAR[") + std::to_string(item.number) + ']' +
+           std::string(comparison) + std::to_string(value);
 }
 
 class Flow : public pack::FlowBuilder {
@@ -57,14 +58,17 @@ public:
     void Ask(std::string_view name, std::initializer_list<std::string_view> answers) {
         std::vector<std::string> pictures;
         for (const std::string_view answer : answers) {
-            pictures.push_back(NumberedPicture("sel\\" + std::string(name) + '_', static_cast<int>(pictures.size())));
+            pictures.push_back(
+                NumberedPicture("sel\\" + std::string(name) + '_', static_cast<int>(pictures.size())));
             m_Data.AddPicture(pictures.back(), ChoicePicture(answer));
         }
         Select({pictures.begin(), pictures.end()});
     }
 
     // Plays the chapter at the item's value, and then whatever `after` adds for that value.
-    void PlayOneOf(FlowValue item, const std::vector<std::string_view>& chapters, const std::function<void(int)>& after = [](int) {}) {
+    void PlayOneOf(
+        FlowValue item, const std::vector<std::string_view>& chapters,
+        const std::function<void(int)>& after = [](int) {}) {
         const std::string joined = "after " + std::string(chapters[0]);
         for (int i = 1; i < std::ssize(chapters); ++i) If(Condition(item, "==", i), chapters[i]);
         for (int i = 0; i < std::ssize(chapters); ++i) {
@@ -104,7 +108,8 @@ void Errands(Flow& flow) {
     flow.Play("street");
     flow.Ask("door", {"The bakery", "The net loft", "The school"});
     flow.PlayOneOf(kLastChoice, {"bakery", "net_loft", "school"}, [&](int door) {
-        constexpr std::pair<FlowOperator, int> kTrades[] = {{FlowOperator::Add, 12}, {FlowOperator::Add, 1}, {FlowOperator::Subtract, 1}};
+        constexpr std::pair<FlowOperator, int> kTrades[] = {
+            {FlowOperator::Add, 12}, {FlowOperator::Add, 1}, {FlowOperator::Subtract, 1}};
         flow.Variable(kCandles, kTrades[door].first, FlowValue::Constant(kTrades[door].second));
     });
 
@@ -119,7 +124,8 @@ void Errands(Flow& flow) {
     flow.Set(kErrandsDone, 1);
 }
 
-void Route(Flow& flow, FlowValue seen, std::string_view eve, const Replay& eveReplay, std::string_view night, const Replay& nightReplay) {
+void Route(Flow& flow, FlowValue seen, std::string_view eve, const Replay& eveReplay, std::string_view night,
+           const Replay& nightReplay) {
     flow.Play(eve, eveReplay);
     flow.Set(kNightCard, 1);
     flow.DayCard();
@@ -173,8 +179,12 @@ void MakeFlow(DataSet& data) {
     };
     add(kFirstStart, FirstStart);
     add(kErrands, Errands);
-    add(kLanternRoute, [](Flow& flow) { Route(flow, kLanternRouteSeen, "hundred_lanterns", replay::kHundredLanterns, "lamp_lit", replay::kLampLit); });
-    add(kStarRoute, [](Flow& flow) { Route(flow, kStarRouteSeen, "hill", replay::kHill, "channel", replay::kChannel); });
+    add(kLanternRoute, [](Flow& flow) {
+        Route(flow, kLanternRouteSeen, "hundred_lanterns", replay::kHundredLanterns, "lamp_lit",
+              replay::kLampLit);
+    });
+    add(kStarRoute,
+        [](Flow& flow) { Route(flow, kStarRouteSeen, "hill", replay::kHill, "channel", replay::kChannel); });
     add(kFestival, Festival);
     add(kLastWord, LastWord);
     add(kSecondStart, SecondStart);

@@ -17,7 +17,9 @@ std::string Row(std::initializer_list<std::string_view> fields) {
     return row + "\r\n";
 }
 
-std::string TableFile(std::string_view stem, int tab) { return std::string(stem) + std::to_string(tab + 1) + ".txt"; }
+std::string TableFile(std::string_view stem, int tab) {
+    return std::string(stem) + std::to_string(tab + 1) + ".txt";
+}
 
 // Saved unlocks go by a picture's number, which is its place here: new ones belong at the very end.
 void AddPictureTables(DataSet& data) {
@@ -29,10 +31,23 @@ void AddPictureTables(DataSet& data) {
         {{kKonradAtWork, kKonradLightsALantern}, {kKonradInTheStreet}},
         {{kSerelUnderTheStars, kSerelSeesAMeteor}, {kSerelsConstellation}, {movie::kMeteors.still}},
         {{kRuikaRowsByDay, kRuikaRowsAtDusk}, {kRuikaAmongTheLanterns}},
-        {{kFerryDay}, {kFerryDusk, kFerryNight}, {kHarbourDay}, {kHarbourDusk, kHarbourNight},
-         {kHarbourCat, kHarbourCatAtNight}, {kLighthouseDay}, {kLighthouseDusk, kLighthouseNight},
-         {kLampRoomDay, kLampRoomNight, kLampRoomLit}, {kStreetDay, kStreetDusk}, {kWorkshopDay}, {kWorkshopNight},
-         {kHillDusk, kHillNight}, {kLighthouseLit}, {kHarbourFestival}, {kStreetFestival}, {kFireworks}, {kAllTogether},
+        {{kFerryDay},
+         {kFerryDusk, kFerryNight},
+         {kHarbourDay},
+         {kHarbourDusk, kHarbourNight},
+         {kHarbourCat, kHarbourCatAtNight},
+         {kLighthouseDay},
+         {kLighthouseDusk, kLighthouseNight},
+         {kLampRoomDay, kLampRoomNight, kLampRoomLit},
+         {kStreetDay, kStreetDusk},
+         {kWorkshopDay},
+         {kWorkshopNight},
+         {kHillDusk, kHillNight},
+         {kLighthouseLit},
+         {kHarbourFestival},
+         {kStreetFestival},
+         {kFireworks},
+         {kAllTogether},
          {lanterns}},
     }};
 
@@ -55,7 +70,9 @@ void AddReplayTables(DataSet& data) {
         for (int number = 0; number < std::ssize(replay::kAll); ++number) {
             const Replay& replay = replay::kAll[number];
             if (replay.tab != static_cast<Tab>(tab)) continue;
-            const auto row = [&](std::string_view picture) { return Row({std::to_string(number), picture, std::to_string(replay.label)}); };
+            const auto row = [&](std::string_view picture) {
+                return Row({std::to_string(number), picture, std::to_string(replay.label)});
+            };
             replays += row(replay.picture);
             if (replay.movie) animations += row(MovieEntry(*replay.movie));
         }
@@ -66,7 +83,8 @@ void AddReplayTables(DataSet& data) {
 
 void AddMusicTable(DataSet& data) {
     std::string table = "// number, file, label, ticker\r\n";
-    for (const Track& track : kTracks) table += Row({std::to_string(track.number), track.file, track.LabelPicture(), track.TickerPicture()});
+    for (const Track& track : kTracks)
+        table += Row({std::to_string(track.number), track.file, track.LabelPicture(), track.TickerPicture()});
     data.AddText("cfg\\soundview.txt", table);
 }
 

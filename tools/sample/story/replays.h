@@ -27,7 +27,8 @@ inline constexpr Replay kCrossing{Tab::Ruika, 1, event::kRuikaRowsByDay};
 inline constexpr Replay kChannel{Tab::Ruika, 2, event::kRuikaAmongTheLanterns};
 inline constexpr Replay kFestival{Tab::Town, 1, event::kAllTogether, &movie::kLanterns};
 
-inline constexpr Replay kAll[] = {kDarkLamp, kLampLit, kWorkshop, kHundredLanterns, kHill, kCrossing, kChannel, kFestival};
+inline constexpr Replay kAll[] = {kDarkLamp, kLampLit,  kWorkshop, kHundredLanterns,
+                                  kHill,     kCrossing, kChannel,  kFestival};
 }  // namespace replay
 
 }  // namespace miravune::sample

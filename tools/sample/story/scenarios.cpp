@@ -11,7 +11,8 @@ Bytes Compile(const Chapter& chapter, VoiceList& voices, bool isAddOn) {
     Scene scene(voices, isAddOn);
     chapter.write(scene);
     Bytes bytes = scene.Bytes();
-    if (bytes.empty()) throw std::invalid_argument("the chapter " + std::string(chapter.name) + " is miswritten");
+    if (bytes.empty())
+        throw std::invalid_argument("the chapter " + std::string(chapter.name) + " is miswritten");
     return bytes;
 }
 
@@ -32,7 +33,9 @@ void MakeScenarios(DataSet& data) {
     for (const auto chapters : {FirstDay(), SecondDay(), LanternRoute(), StarRoute(), Endings()}) {
         for (const Chapter& chapter : chapters) {
             data.Add(ChapterFile(chapter.name), Compile(chapter, voices, false));
-            if (chapter.hasAddOn) data.Add(ChapterFile(chapter.name, "scr_anm"), Compile(chapter, voices, true), Edition::Animation);
+            if (chapter.hasAddOn)
+                data.Add(ChapterFile(chapter.name, "scr_anm"), Compile(chapter, voices, true),
+                         Edition::Animation);
             if (chapter.hasReplayRange) data.Add(ChapterFile(chapter.name, "cfg\\playview"), ReplayRange());
         }
     }

@@ -32,7 +32,9 @@ int ChannelOf(const Track& track) {
     return static_cast<int>(std::ranges::find(kTracks, track.number, &Track::number) - kTracks);
 }
 
-int PanOf(Scene::Place place) { return place == Scene::Place::Left ? -20 : place == Scene::Place::Right ? 20 : 0; }
+int PanOf(Scene::Place place) {
+    return place == Scene::Place::Left ? -20 : place == Scene::Place::Right ? 20 : 0;
+}
 
 }  // namespace
 

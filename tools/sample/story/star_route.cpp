@@ -16,7 +16,9 @@ void Hill(Scene& s) {
     s.Show(scenery::kHillNight);
     s.Tell("It came a piece at a time, and Serel ticked each piece off in a notebook.");
     s.Show(event::kSerelUnderTheStars);
-    s.Say(Serel, "I've written down four hundred nights. Nobody has ever needed one before. What if I've got them wrong?");
+    s.Say(Serel,
+          "I've written down four hundred nights. Nobody has ever needed one before. What if I've got them "
+          "wrong?");
     s.Wren("I've never read a letter I carried. You just get it there, and it turns out to matter.");
     s.Sound(se::kKindle);
     s.Vary(event::kSerelSeesAMeteor);
@@ -31,8 +33,12 @@ void Hill(Scene& s) {
         s.Tell("We counted eleven more before our necks gave out.");
     }
     s.Show(event::kSerelsConstellation, rule::kBeam);
-    s.Say(Serel, "Those are mine. I call them the Lantern. At nine o'clock its handle hangs exactly over the channel.");
-    s.Say(Serel, "Row straight at it, and you can't touch the Sisters. You could do it with your eyes shut. Except, don't.");
+    s.Say(Serel,
+          "Those are mine. I call them the Lantern. At nine o'clock its handle hangs exactly over the "
+          "channel.");
+    s.Say(Serel,
+          "Row straight at it, and you can't touch the Sisters. You could do it with your eyes shut. Except, "
+          "don't.");
     s.StopAllSound(1200);
     s.FadeToBlack();
 }
@@ -43,7 +49,8 @@ void Channel(Scene& s) {
     s.Show(scenery::kFerryDusk, rule::kWave);
     s.Enter(Ruika, Left);
     s.Enter(Serel, Right, Worried);
-    s.Tell("The next evening we loaded the ferry with lanterns, each with a cork raft and a stone on a string.");
+    s.Tell(
+        "The next evening we loaded the ferry with lanterns, each with a cork raft and a stone on a string.");
     s.Say(Serel, "I ought to mention that I have only ever seen the sea from above.");
     s.Say(Ruika, Happy, "It's the same, but wetter. In you get.");
     s.Label(Scene::kReplayBegins);
@@ -53,20 +60,26 @@ void Channel(Scene& s) {
     });
     s.Loop(kBackdropChannel, se::kOars, 80);
     s.Show(event::kRuikaRowsAtDusk);
-    s.Say(Ruika, "A rower faces backwards, you know. I only ever see where I've been. Somebody else has to tell me where I'm going.");
+    s.Say(Ruika,
+          "A rower faces backwards, you know. I only ever see where I've been. Somebody else has to tell me "
+          "where I'm going.");
     s.MusicVolume(kSlackWater, 35);
     s.Show(scenery::kFerryNight);
     s.SePan(kSeaChannel, -60, 1500);
     s.SeVolume(kSeaChannel, 100, 1500);
     s.Quake(QuakeType::SwayUpright);
-    s.Tell("The swell lifted us and set us down. Somewhere close on the left, I could hear the Sisters breathing.");
+    s.Tell(
+        "The swell lifted us and set us down. Somewhere close on the left, I could hear the Sisters "
+        "breathing.");
     s.StopQuake();
     s.Enter(Serel, Centre, Worried);
     s.Say(Serel, "A little to the right. A little more. There's the handle... Now, Wren!");
     s.SePan(kSeaChannel, 0, 1500);
     s.SeVolume(kSeaChannel, 45, 1500);
     s.Sound(se::kKindle);
-    s.Tell("I set a lantern on the water, and another every ten strokes. We ran out with one place to go, so I lit my own.");
+    s.Tell(
+        "I set a lantern on the water, and another every ten strokes. We ran out with one place to go, so I "
+        "lit my own.");
     s.StopSe(kBackdropChannel, 900);
     s.Music(kLanternsHome);
     s.Show(event::kRuikaAmongTheLanterns, rule::kIris);
@@ -75,7 +88,9 @@ void Channel(Scene& s) {
     s.Say(Ruika, "I said, my mother would have liked this. And that I have spray in my eye.");
     s.Sound(se::kBell, 2);
     s.Show(scenery::kLighthouseLit, rule::kBeam);
-    s.Tell("Then, high above the town, the lighthouse opened one golden eye. The night boat rang twice, and followed us in like a duckling.");
+    s.Tell(
+        "Then, high above the town, the lighthouse opened one golden eye. The night boat rang twice, and "
+        "followed us in like a duckling.");
     s.Label(Scene::kReplayEnds);
     s.HideWindow();
     s.HideBackground();
@@ -83,7 +98,8 @@ void Channel(Scene& s) {
     s.Wait(900);
 }
 
-constexpr Chapter kChapters[] = {{.name = "hill", .write = Hill, .hasAddOn = true}, {"channel", Channel, true}};
+constexpr Chapter kChapters[] = {{.name = "hill", .write = Hill, .hasAddOn = true},
+                                 {"channel", Channel, true}};
 
 }  // namespace
 
