@@ -18,6 +18,8 @@ void MakeSounds(DataSet& data);
 
 // menus/
 void MakeConfigurationPictures(DataSet& data);
+void MakeLogos(DataSet& data);
+void MakeTitlePictures(DataSet& data);
 void MakeGalleryPictures(DataSet& data);
 
 inline constexpr void (*kMakers[])(DataSet&) = {
@@ -34,6 +36,8 @@ inline constexpr void (*kMakers[])(DataSet&) = {
 
     // menus/
     MakeConfigurationPictures,
+    MakeLogos,
+    MakeTitlePictures,
     MakeGalleryPictures,
 };
 

@@ -4,13 +4,23 @@
 #include "game/menus/config/config_scene.h"
 #include "game/menus/gallery/extra_scene.h"
 #include "game/menus/scene_change.h"
+#include "game/menus/title/boot_scene.h"
+#include "game/menus/title/logo_scenes.h"
+#include "game/menus/title/movie_scene.h"
+#include "game/menus/title/start_scene.h"
+#include "game/menus/title/title_scene.h"
 #include "game/story/adv_scene.h"
 
 namespace miravune {
 
 CSceneBase* CSceneFactory::Create(int sceneId) {
     switch (sceneId) {
-        case SceneId::Boot:
+        case SceneId::Boot: return new CBootScene(m_App);
+        case SceneId::LogoA: return new CLogoAScene(m_App);
+        case SceneId::LogoB: return new CLogoBScene(m_App);
+        case SceneId::Movie: return new CMovieScene(m_App);
+        case SceneId::Start: return new CStartScene(m_App);
+        case SceneId::Title: return new CTitleScene(m_App);
         case SceneId::GameStart: return new CGameStartScene(m_App);
         case SceneId::PictureGallery: return new CExtraScene(m_App, GalleryMode::Pictures);
         case SceneId::ReplayGallery: return new CExtraScene(m_App, GalleryMode::Replays);
