@@ -1,5 +1,5 @@
 #include "frames.h"
-#include "host/window/scaler.h"
+#include "host/window/present/scaler.h"
 
 // Scaling a whole picture to a 1920 x 1080 screen, against SDL's bilinear scaling.
 

@@ -49,8 +49,7 @@ std::string Decode(Converter& converter, std::string_view text, std::string_view
     std::string out;
     while (!text.empty()) {
         // One character at a time, so that a bad pair is skipped as the engine counts it.
-        std::string_view character = text.substr(0, FirstCharacterLength(text));
-        text.remove_prefix(character.size());
+        std::string_view character = TakeCharacter(text);
         converter.Append(character, out);
         if (!character.empty()) out += replacement;
     }

@@ -18,6 +18,13 @@ constexpr size_t FirstCharacterLength(std::string_view text) {
     return text.size() > 1 && IsLeadByte(static_cast<unsigned char>(text[0])) ? 2 : 1;
 }
 
+// Removes the first character, of one or two bytes, from `text` and returns it.
+constexpr std::string_view TakeCharacter(std::string_view& text) {
+    const std::string_view character = text.substr(0, FirstCharacterLength(text));
+    text.remove_prefix(character.size());
+    return character;
+}
+
 // Characters that the code page lacks are dropped.
 std::string ToCodePage(std::string_view utf8);
 

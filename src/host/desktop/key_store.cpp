@@ -21,8 +21,7 @@ constexpr std::string_view kValueSuffix = ".value";
 std::string Escape(std::string_view name) {
     std::string escaped;
     while (!name.empty()) {
-        const std::string_view character = name.substr(0, FirstCharacterLength(name));
-        name.remove_prefix(character.size());
+        const std::string_view character = TakeCharacter(name);
         const bool isPlain = ToUtf8(character).find_first_of("\\/:*?|%") == std::string::npos;
         if (isPlain) {
             escaped += character;

@@ -45,8 +45,8 @@ bool IsUtf8(std::string_view text) {
 // Whether a name that is not UTF-8 can serve as an engine name just as it is.
 bool IsRawCodePage(std::string_view name) {
     if (IsUtf8(name) || ToUtf8(name).find(kNotInCodePage) != std::string::npos) return false;
-    for (; !name.empty(); name.remove_prefix(FirstCharacterLength(name))) {
-        if (IsReserved(name.substr(0, FirstCharacterLength(name)))) return false;
+    while (!name.empty()) {
+        if (IsReserved(TakeCharacter(name))) return false;
     }
     return true;
 }

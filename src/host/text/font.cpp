@@ -39,8 +39,7 @@ int32_t WalkGlyphs(GlyphSet& glyphs, std::string_view line, Visitor visit) {
     constexpr int64_t kLongestLine = int64_t{Canvas::kMaxSide} * kSubpixels;
     int64_t pen = 0;
     while (!line.empty() && pen < kLongestLine) {
-        const std::string_view character = line.substr(0, FirstCharacterLength(line));
-        line.remove_prefix(character.size());
+        const std::string_view character = TakeCharacter(line);
         const auto glyph = GlyphCache::Instance().FindGlyph(glyphs, character);
         visit(*glyph, static_cast<int32_t>(pen / kSubpixels));
         pen += glyph->advance;

@@ -5,9 +5,9 @@
 #include "host/code_page.h"
 #include "host/trouble.h"
 #include "host/window/desktop.h"
-#include "host/window/input_router.h"
+#include "host/window/input/input_router.h"
 #include "host/window/message_queue.h"
-#include "host/window/overlay.h"
+#include "host/window/overlay/overlay.h"
 #include "host/window/window.h"
 #include "host/window/window_list.h"
 
@@ -28,11 +28,8 @@ constexpr int kFooterHeight = kButtonSize.cy + 2 * kButtonGap;
 
 constexpr uint32_t kPaperColor = 0xFAFAFA;
 constexpr uint32_t kFooterColor = 0xECEDF0;
-constexpr uint32_t kTextColor = 0x1A1A1A;
-constexpr uint32_t kEdgeColor = 0x9096A2;
 constexpr uint32_t kAccentColor = 0x2F6FC4;
 constexpr uint32_t kErrorColor = 0xC8372D;
-constexpr uint32_t kButtonColors[] = {0xFFFFFF, 0xE2EDFB, 0xC3D8F4};
 
 struct Choice {
     MessageAnswer answer;
@@ -46,8 +43,7 @@ constexpr Choice kYesNo[] = {{MessageAnswer::Yes, "はい(Y)", 'Y'}, {MessageAns
 std::vector<std::string> BreakIntoLines(std::string_view text, const Font& font) {
     std::vector<std::string> lines(1);
     while (!text.empty()) {
-        const std::string character(text.substr(0, FirstCharacterLength(text)));
-        text.remove_prefix(character.size());
+        const std::string character(TakeCharacter(text));
         if (character == "\r") continue;
         if (character == "\n" || font.Measure(lines.back() + character).cx > kMaxTextWidth) {
             if (lines.size() == kMaxLines) break;
@@ -69,19 +65,19 @@ uint32_t MixColors(uint32_t from, uint32_t to, double share) {
 }
 
 // A disc with an "i" for information, and the same upside down, a "!", for an error.
-void DrawIcon(Canvas& picture, POINT at, MessageIcon icon) {
+void DrawIcon(Canvas& sheet, POINT at, MessageIcon icon) {
     constexpr double kRadius = kIconSide / 2.0;
     const bool error = icon == MessageIcon::Error;
     for (int y = 0; y < kIconSide; ++y) {
         for (int x = 0; x < kIconSide; ++x) {
             const double cover = kRadius - std::hypot(x + 0.5 - kRadius, y + 0.5 - kRadius);
-            picture.SetPixel(at + POINT{x, y},
-                             MixColors(kPaperColor, error ? kErrorColor : kAccentColor, cover));
+            sheet.SetPixel(at + POINT{x, y},
+                           MixColors(kPaperColor, error ? kErrorColor : kAccentColor, cover));
         }
     }
     for (RECT stroke : {RECT{15, 8, 19, 12}, RECT{15, 15, 19, 26}}) {
         if (error) stroke = {stroke.left, kIconSide - stroke.bottom, stroke.right, kIconSide - stroke.top};
-        picture.Fill(Offset(stroke, at), 0xFFFFFF);
+        sheet.Fill(Offset(stroke, at), 0xFFFFFF);
     }
 }
 
@@ -121,25 +117,25 @@ public:
 
     MessageAnswer GetAnswer() const { return m_Answer; }
 
-    void Draw(Canvas& picture) const override {
+    void Draw(Canvas& sheet) const override {
         const Font font = GetFont();
-        picture.Fill(m_Area, kPaperColor);
-        picture.Fill({m_Area.left, m_Area.bottom - kFooterHeight, m_Area.right, m_Area.bottom}, kFooterColor);
-        DrawCaption(picture, MakeRect(m_Area.TopLeft(), {m_Area.Width(), kCaptionHeight}),
+        sheet.Fill(m_Area, kPaperColor);
+        sheet.Fill({m_Area.left, m_Area.bottom - kFooterHeight, m_Area.right, m_Area.bottom}, kFooterColor);
+        DrawCaption(sheet, MakeRect(m_Area.TopLeft(), {m_Area.Width(), kCaptionHeight}),
                     m_Contents.question.caption);
-        DrawOutline(picture, m_Area, kEdgeColor);
+        DrawOutline(sheet, m_Area, kEdgeColor);
 
         const int top = m_Area.top + kCaptionHeight + kMargin;
         const int textHeight = kLinePitch * static_cast<int>(m_Contents.lines.size());
-        DrawIcon(picture, {m_Area.left + kMargin, top + std::clamp(textHeight - kIconSide, 0, 10) / 2},
+        DrawIcon(sheet, {m_Area.left + kMargin, top + std::clamp(textHeight - kIconSide, 0, 10) / 2},
                  m_Contents.icon);
         POINT at{m_Area.left + kTextLeft,
                  top + (std::max(0, kIconSide - textHeight) + kLinePitch - font.LineHeight()) / 2};
         for (const std::string& line : m_Contents.lines) {
-            font.Draw(picture, at, line, SwapRedBlue(kTextColor));
+            font.Draw(sheet, at, line, SwapRedBlue(kTextColor));
             at.y += kLinePitch;
         }
-        for (size_t button = 0; button < m_Buttons.size(); ++button) _DrawButton(picture, font, button);
+        for (size_t button = 0; button < m_Buttons.size(); ++button) _DrawButton(sheet, font, button);
     }
 
     void OnKey(int key) override {
@@ -159,19 +155,17 @@ private:
         if (m_Answer == MessageAnswer::None) m_Answer = m_Choices[button].answer;
     }
 
-    void _DrawButton(Canvas& picture, const Font& font, size_t button) const {
+    void _DrawButton(Canvas& sheet, const Font& font, size_t button) const {
         const RECT& area = m_Buttons[button];
-        picture.Fill(area, kButtonColors[static_cast<size_t>(GetLook(button))]);
-        DrawOutline(picture, area, button == m_Focus ? kAccentColor : kEdgeColor);
+        sheet.Fill(area, GetButtonColor(GetLook(button)));
+        DrawOutline(sheet, area, button == m_Focus ? kAccentColor : kEdgeColor);
         if (button == m_Focus) {
-            DrawOutline(picture, {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1},
-                        kAccentColor);
+            DrawOutline(sheet, {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1}, kAccentColor);
         }
         const std::string label = ToCodePage(m_Choices[button].label);
         const SIZE size = font.Measure(label);
-        font.Draw(picture,
-                  area.TopLeft() + POINT{(area.Width() - size.cx) / 2, (area.Height() - size.cy) / 2}, label,
-                  SwapRedBlue(kTextColor));
+        font.Draw(sheet, area.TopLeft() + POINT{(area.Width() - size.cx) / 2, (area.Height() - size.cy) / 2},
+                  label, SwapRedBlue(kTextColor));
     }
 
     const Contents& m_Contents;

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "host/system/thread.h"
-#include "host/window/input_router.h"
+#include "host/window/input/input_router.h"
 #include "host/window/window.h"
 #include "host/window/window_list.h"
 

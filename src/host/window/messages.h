@@ -24,10 +24,9 @@ constexpr uint32_t WM_QUIT = 0x0012;
 constexpr uint32_t WM_ERASEBKGND = 0x0014;
 constexpr uint32_t WM_ENDSESSION = 0x0016;   // the process was told to end: SIGTERM or SIGINT
 constexpr uint32_t WM_ACTIVATEAPP = 0x001C;  // wParam: whether the program now has the focus
-constexpr uint32_t WM_NCMOUSEMOVE =
-    0x00A0;  // the pointer is off the client area, or on the host's bar or box
-constexpr uint32_t WM_COMMAND = 0x0111;
-constexpr uint32_t WM_SYSCOMMAND = 0x0112;  // wParam: SC_*
+constexpr uint32_t WM_NCMOUSEMOVE = 0x00A0;  // the pointer is off the client area, or on a bar or box
+constexpr uint32_t WM_COMMAND = 0x0111;      // wParam: the command of the menu item chosen
+constexpr uint32_t WM_SYSCOMMAND = 0x0112;   // wParam: SC_*
 
 constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;

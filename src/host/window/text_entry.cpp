@@ -4,8 +4,8 @@
 
 #include "host/code_page.h"
 #include "host/window/desktop.h"
-#include "host/window/input_router.h"
-#include "host/window/presenter.h"
+#include "host/window/input/input_router.h"
+#include "host/window/present/presenter.h"
 #include "host/window/window.h"
 
 namespace miravune::host {
@@ -45,8 +45,10 @@ void TextEntry::Cancel() {
 
 void TextEntry::SetCaret(const RECT& caret) {
     m_Caret = caret;
-    if (m_bOpen)
-        m_Window.GetDesktopWindow().SetTextCaret(m_Window.GetPresenter().GetLetterbox().ToFrame(caret));
+    if (!m_bOpen) return;
+    const Presenter& presenter = m_Window.GetPresenter();
+    m_Window.GetDesktopWindow().SetTextCaret(
+        presenter.GetLetterbox().ToFrame(Offset(caret, presenter.GetOrigin())));
 }
 
 void TextEntry::_Edit(std::string_view utf8, int cursorCharacter) {

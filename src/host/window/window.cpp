@@ -4,10 +4,11 @@
 
 #include "host/trouble.h"
 #include "host/window/desktop.h"
-#include "host/window/full_screen_bar.h"
-#include "host/window/input_router.h"
+#include "host/window/input/input_router.h"
 #include "host/window/message_queue.h"
-#include "host/window/presenter.h"
+#include "host/window/overlay/full_screen_bar.h"
+#include "host/window/overlay/menu_bar.h"
+#include "host/window/present/presenter.h"
 #include "host/window/window_list.h"
 
 namespace miravune::host {
@@ -84,14 +85,15 @@ void Window::SetPosition(POINT onScreen) {
 
 void Window::Center() {
     const RECT screen = m_pDesktopWindow->GetScreenRect();
-    const SIZE size = GetClientSize();
+    const SIZE size = m_pPresenter->GetSheetSize();
     SetPosition(screen.TopLeft() + POINT{(screen.Width() - size.cx) / 2, (screen.Height() - size.cy) / 2});
 }
 
 bool Window::SetClientSize(SIZE size) {
     if (!m_pPresenter->Resize(size)) return false;
     if (std::exchange(m_Setup.clientSize, size) != size) Invalidate(GetClientRect());
-    m_pDesktopWindow->SetSize(size);
+    _PlaceMenuBar();
+    m_pDesktopWindow->SetSize(m_pPresenter->GetSheetSize());
     return true;
 }
 
@@ -116,6 +118,7 @@ bool Window::FollowDisplayMode(bool fullScreen) {
     if (fullScreen == m_bFullScreen) return true;
     if (!m_pDesktopWindow->SetFullScreen(fullScreen)) return false;
     m_bFullScreen = fullScreen;
+    _PlaceMenuBar();
     return true;
 }
 
@@ -123,13 +126,28 @@ void Window::ShowBar(bool shown) {
     if (shown == (m_pBar != nullptr)) return;
     if (shown) {
         m_pBar = std::make_unique<FullScreenBar>(*this);
-        m_pBar->OnPointerMove(GetCursorPos());
+        m_pBar->OnPointerMove(m_pInput->GetSheetPointer());
         m_pPresenter->AddOverlay(*m_pBar);
         m_pInput->Queue(WM_NCMOUSEMOVE);
     } else {
         m_pPresenter->RemoveOverlay(*m_pBar);
         m_pBar.reset();
     }
+    _PlaceMenuBar();
+}
+
+void Window::SetMenu(Menu menu) {
+    m_Menu = std::move(menu);
+    SetClientSize(GetClientSize());
+}
+
+void Window::_PlaceMenuBar() {
+    if (m_pMenuBar) m_pPresenter->RemoveOverlay(*m_pMenuBar);
+    m_pMenuBar.reset();
+    m_pPresenter->SetHeadroom(m_Menu.empty() || m_bFullScreen ? 0 : kMenuHeight);
+    if (m_Menu.empty() || (m_bFullScreen && !m_pBar)) return;
+    m_pMenuBar = std::make_unique<MenuBar>(*this, m_Menu, m_bFullScreen ? kBarHeight : 0);
+    m_pPresenter->AddOverlay(*m_pMenuBar);
 }
 
 HDC Window::GetDC() { return &m_pPresenter->GetPicture(); }

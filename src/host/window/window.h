@@ -6,6 +6,7 @@
 
 #include "host/canvas/canvas_handle.h"
 #include "host/window/keys.h"
+#include "host/window/menu.h"
 #include "host/window/messages.h"
 #include "host/window/text_entry.h"
 #include "host/window/window_setup.h"
@@ -14,6 +15,7 @@ namespace miravune::host {
 
 class DesktopWindow;
 class InputRouter;
+class MenuBar;
 class Overlay;
 class Presenter;
 
@@ -25,6 +27,7 @@ public:
     using Procedure = std::function<int32_t(HWND, uint32_t message, WPARAM, LPARAM)>;
 
     static constexpr int kBarHeight = 26;
+    static constexpr int kMenuHeight = 24;
     // What a caption and a border are taken to add; the desktop does not tell before it shows them.
     static constexpr SIZE kFrameSize{2, 26};
 
@@ -62,6 +65,9 @@ public:
 
     // The bar lies over the top of the picture, and its buttons post WM_SYSCOMMAND.
     void ShowBar(bool shown);
+    // A menu lies above the client area and makes the window taller. In full screen it comes and goes with
+    // the bar, below it. An empty menu is none.
+    void SetMenu(Menu menu);
 
     // The kept picture, at 32 bits. Draw into it, say where, and present once the frame is whole.
     HDC GetDC();
@@ -90,6 +96,7 @@ public:
     Presenter& GetPresenter() const { return *m_pPresenter; }
     InputRouter& GetInput() const { return *m_pInput; }
     Overlay* GetBar() const { return m_pBar.get(); }
+    MenuBar* GetMenuBar() const { return m_pMenuBar.get(); }
     bool NeedsPaint() const { return !m_Invalid.IsEmpty(); }
     bool FollowDisplayMode(bool fullScreen);
 
@@ -98,12 +105,16 @@ private:
 
     Window(const WindowSetup& setup, std::unique_ptr<DesktopWindow> desktopWindow);
 
+    void _PlaceMenuBar();
+
     WindowSetup m_Setup;
     Procedure m_Procedure = DefaultProcedure;
     std::unique_ptr<DesktopWindow> m_pDesktopWindow;
     std::unique_ptr<Presenter> m_pPresenter;
     std::unique_ptr<InputRouter> m_pInput;
     std::unique_ptr<Overlay> m_pBar;
+    Menu m_Menu;
+    std::unique_ptr<MenuBar> m_pMenuBar;
     TextEntry m_TextEntry{*this};
     RECT m_Invalid;
     bool m_bErase = false;

@@ -30,9 +30,7 @@ private:
 };
 
 CAppBase::CAppBase()
-    : m_pTimerThread(std::make_unique<CTimerThread>()),
-      m_pCreateWndEvent(std::make_unique<CEvent>()),
-      m_pThread(std::make_unique<CAppThread>(*this)) {}
+    : m_pTimerThread(std::make_unique<CTimerThread>()), m_pThread(std::make_unique<CAppThread>(*this)) {}
 
 CAppBase::~CAppBase() {
     m_pThread->Stop();
@@ -46,7 +44,7 @@ void CAppBase::MainLoop() {
 bool CAppBase::Run() {
     m_bFailed = false;
     if (m_pThread->Start()) {
-        m_pCreateWndEvent->Wait(kWindowWaitMilliseconds);
+        m_CreateWndEvent.Wait(kWindowWaitMilliseconds);
     } else {
         m_bFailed = true;
         m_pTimerThread->RequestStop();
@@ -161,7 +159,7 @@ void CAppBase::CloseWindow() {
 void CAppBase::ThreadProc() {
     if (!m_pTimerThread->IsRunning()) m_pTimerThread->Start();
     m_bFailed = !OpenWindow();
-    m_pCreateWndEvent->Set();
+    m_CreateWndEvent.Set();
     if (m_bFailed) {
         m_pTimerThread->RequestStop();
         return;

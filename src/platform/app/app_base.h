@@ -4,11 +4,11 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/thread/event.h"
 #include "platform/window/message_listener.h"
 
 namespace miravune {
 
-class CEvent;
 class CThread;
 class CTimerThread;
 class ITimerThread;
@@ -95,7 +95,7 @@ private:
     mutable std::mutex m_WindowLock;
     std::unique_ptr<IWindow> m_pWindow;
     std::unique_ptr<CTimerThread> m_pTimerThread;
-    std::unique_ptr<CEvent> m_pCreateWndEvent;
+    CEvent m_CreateWndEvent;
     std::unique_ptr<CAppThread> m_pThread;
     std::atomic<bool> m_bForceClose = false;
     std::atomic<bool> m_bShutdownThreadsAtExit = true;

@@ -156,8 +156,7 @@ size_t CLZSSDecoder::Decode(std::span<const uint8_t> stream, uint8_t* output) {
 }
 
 size_t CLZSSDecoder::Decode(std::span<const uint8_t> stream) {
-    m_Output.resize(stream.size() * kMostExpansion);
-    m_Output.resize(Decode(stream, m_Output.data()));
+    m_Output.resize(Decode(stream, AllocateOutput(stream.size() * kMostExpansion).data()));
     return m_Output.size();
 }
 

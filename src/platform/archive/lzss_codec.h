@@ -17,6 +17,7 @@ public:
 
     // The result of the last call that made an output of its own.
     std::span<const uint8_t> GetOutput() const { return m_Output; }
+    std::span<uint8_t> AllocateOutput(size_t size) { return m_Output = std::vector<uint8_t>(size); }
     void FreeOutput() { m_Output = std::vector<uint8_t>(); }
 
 protected:

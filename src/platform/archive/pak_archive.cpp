@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <array>
+
 #include "host/trouble.h"
 #include "platform/archive/archive_search.h"
 #include "platform/file/byte_reader.h"
@@ -45,6 +47,16 @@ std::optional<std::vector<uint8_t>> OpenSinglePak(CDiskFile& archive, std::strin
     auto index = OpenPak(archive, SinglePakPath(full), kSinglePakKind);
     if (index && ToLowerPath(SingleStoredName(*index)) != ToLowerPath(name)) index.reset();
     return index;
+}
+
+// The search for an archive also climbs through folders that are not the game's, where a file of such a
+// name may well be another program's. Only one that begins as ours do can be called damaged there.
+bool IsForeign(std::string_view archivePath) {
+    const std::string folder = ToLowerPath(archivePath.substr(0, archivePath.size() - kExtension.size()));
+    if (!(ToLowerPath(GetCurrentDir()) + '\\').starts_with(folder + '\\')) return false;
+    host::File file;
+    std::array<uint8_t, kPakMagic.size()> magic{};
+    return !file.OpenRead(archivePath) || !file.Read(magic) || AsText(magic) != kPakMagic;
 }
 
 void ReportDamagedEntry(std::string_view archivePath, std::string_view storedName) {
@@ -95,7 +107,7 @@ bool CZipFileBase::_Unpack(IFile& archive, std::string_view storedName, std::spa
 
 int CZipArchiveFile::_Load(std::string_view path) {
     std::string archivePath, entryName;
-    if (!FindPakArchive(path, archivePath, entryName)) return kFileNotFound;
+    if (!FindPakArchive(path, archivePath, entryName) || IsForeign(archivePath)) return kFileNotFound;
     CDiskFile archive;
     const auto directory = OpenPak(archive, archivePath, kFolderPakKind);
     if (!directory) return kFileNotFound;

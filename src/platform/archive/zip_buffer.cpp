@@ -26,8 +26,10 @@ void ScrambleBlock(std::span<uint8_t> block) {
     }
 }
 
-CZipBuffer::Buffer CZipBuffer::Buffer::Allocate(size_t room) {
-    return {std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[room])};
+std::span<uint8_t> CZipBuffer::Buffer::Allocate(size_t newRoom) {
+    data.reset(new (std::nothrow) uint8_t[newRoom]);
+    room = data ? newRoom : 0;
+    return {data.get(), room};
 }
 
 void CZipBuffer::SetCompressSource(std::span<const uint8_t> bytes) {
@@ -41,8 +43,8 @@ bool CZipBuffer::Compress(int level) {
     if (sourceSize == 0 || sourceSize != m_CompressSource.size()) return false;
 
     uLongf length = compressBound(sourceSize);
-    Buffer block = Buffer::Allocate(length + kTrailerSize);
-    if (!block.data) return false;
+    Buffer block;
+    if (block.Allocate(length + kTrailerSize).empty()) return false;
     if (compress2(block.data.get(), &length, m_CompressSource.data(), sourceSize, level) != Z_OK)
         return false;
     std::memcpy(block.data.get() + length, &sourceSize, kTrailerSize);
@@ -67,8 +69,8 @@ bool CZipBuffer::Uncompress() {
 
     // With no room at all, zlib would pass a stream of one byte as empty.
     uLongf length = mostBytes + 1;
-    Buffer bytes = Buffer::Allocate(length);
-    if (!bytes.data) return false;
+    Buffer bytes;
+    if (bytes.Allocate(length).empty()) return false;
     if (uncompress(bytes.data.get(), &length, stream.data(), stream.size()) != Z_OK) return false;
     if (length > mostBytes) return false;
     bytes.size = length;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,14 +31,23 @@ public:
     size_t GetUncompressedSize() const { return m_Uncompressed.size; }
     void FreeUncompressed() { SetUncompressSource({}); }
 
+    // These change a side's memory alone: its source and its size stay. New memory is not initialised, and
+    // empty when it cannot be had.
+    std::span<uint8_t> AllocateCompressedBuffer(size_t size) { return m_Compressed.Allocate(size); }
+    std::span<uint8_t> AllocateUncompressedBuffer(size_t size) { return m_Uncompressed.Allocate(size); }
+    void FreeCompressedBuffer() { m_Compressed.Free(); }
+    void FreeUncompressedBuffer() { m_Uncompressed.Free(); }
+
 private:
     struct Buffer {
         std::unique_ptr<uint8_t[]> data;
+        size_t room = 0;
         size_t size = 0;
 
         // The memory is not touched, so room that a damaged trailer asks for costs nothing.
-        static Buffer Allocate(size_t room);
-        std::span<uint8_t> Bytes() const { return {data.get(), size}; }
+        std::span<uint8_t> Allocate(size_t newRoom);
+        void Free() { *this = {.size = size}; }
+        std::span<uint8_t> Bytes() const { return {data.get(), std::min(size, room)}; }
     };
 
     std::span<const uint8_t> m_CompressSource;

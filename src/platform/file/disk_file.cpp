@@ -81,8 +81,8 @@ size_t CDiskFile::Read(void* buffer, size_t itemSize, size_t count) {
 }
 
 size_t CDiskFile::Write(const void* buffer, size_t itemSize, size_t count) {
-    return itemSize != 0 && count <= SIZE_MAX / itemSize && m_File.Write(buffer, itemSize * count) ? count
-                                                                                                   : 0;
+    if (itemSize == 0 || count > SIZE_MAX / itemSize) return 0;
+    return m_File.Write(buffer, itemSize * count) ? count : 0;
 }
 
 std::optional<std::vector<uint8_t>> ReadDiskFile(std::string_view path) {

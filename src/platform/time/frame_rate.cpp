@@ -10,6 +10,10 @@ constexpr uint32_t kOneSecond = 1000u << kFractionBits;
 // After a longer stall, racing to catch up would be worse than starting afresh.
 constexpr uint32_t kLongestBacklog = 250;
 
+// How many frames behind each regulator stops drawing.
+constexpr uint32_t kSkipRegulatorBacklog = 6;
+constexpr uint32_t kSleepRegulatorBacklog = 3;
+
 }  // namespace
 
 CFrameRate::CFrameRate(int fps) : m_Fps(fps > 0 ? fps : kDefaultFps) { Reset(); }
@@ -60,7 +64,7 @@ void CFrameRateSkip::WaitNextFrame() {
     } else if (elapsed <= step + PeekStep()) {
         GoOn(PeekStep(), true);
     } else {
-        GoOnLate(static_cast<uint32_t>(elapsed), step, 6);
+        GoOnLate(static_cast<uint32_t>(elapsed), step, kSkipRegulatorBacklog);
     }
 }
 
@@ -71,7 +75,7 @@ void CFrameRateSleep::WaitNextFrame() {
         host::Sleep(static_cast<uint32_t>(step - elapsed));
         GoOn(step, false);
     } else {
-        GoOnLate(static_cast<uint32_t>(elapsed), step, 3);
+        GoOnLate(static_cast<uint32_t>(elapsed), step, kSleepRegulatorBacklog);
     }
 }
 

@@ -10,12 +10,7 @@ namespace miravune {
 
 constexpr bool IsSJISLeadByte(unsigned char byte) { return host::IsLeadByte(byte); }
 
-// Removes the first character, of one or two bytes, from `text` and returns it.
-constexpr std::string_view TakeCharacter(std::string_view& text) {
-    const std::string_view character = text.substr(0, host::FirstCharacterLength(text));
-    text.remove_prefix(character.size());
-    return character;
-}
+using host::TakeCharacter;
 
 // Only ASCII letters change.
 [[nodiscard]] std::string ToLowerPath(std::string_view text);

@@ -17,9 +17,10 @@ CWindowCreateParam NoParam() {
             .clientSize = false};
 }
 
-host::WindowSetup MakeSetup(const CWindowCreateParam& param) {
+host::WindowSetup MakeSetup(const CWindowCreateParam& param, bool hasMenu) {
     const bool hasFrame = !param.clientSize && (param.style & WS_CAPTION);
-    const SIZE frame = hasFrame ? host::Window::kFrameSize : SIZE{};
+    SIZE frame = hasFrame ? host::Window::kFrameSize : SIZE{};
+    if (hasMenu && !param.clientSize) frame.cy += host::Window::kMenuHeight;
     const bool control = IsStandardControlClass(param.className);
     return {.title = param.title,
             .style = param.style,
@@ -46,9 +47,12 @@ CWindow::~CWindow() { CWindow::Destroy(); }
 bool CWindow::Create(CWindowCreateParam& param) {
     Destroy();
     if (param.className.empty()) return false;
-    m_pWindow = host::Window::Create(MakeSetup(param));
+    const bool control = IsStandardControlClass(param.className);
+    const host::Menu menu = control ? host::Menu() : host::LoadMenu(param.menuName);
+    m_pWindow = host::Window::Create(MakeSetup(param, !menu.empty()));
     if (!m_pWindow) return false;
     m_hWnd = m_pWindow.get();
+    if (!menu.empty()) m_pWindow->SetMenu(menu);
 
     if (param.center) {
         m_pWindow->Center();
@@ -60,9 +64,9 @@ bool CWindow::Create(CWindowCreateParam& param) {
         m_pWindow->SetProcedure([this](HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
             return WindowProc(window, message, wParam, lParam);
         });
-    if (IsStandardControlClass(param.className)) {
+    if (control) {
         m_PreviousProcedure = std::move(previous);
-    } else {
+    } else if (menu.empty()) {
         m_Param.menuName.clear();
     }
 

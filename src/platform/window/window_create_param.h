@@ -9,7 +9,7 @@ namespace miravune {
 struct CWindowCreateParam {
     std::string className = "Application";
     host::Icon icon;
-    // The program has no menu resources, so a named menu never loads and the window has none.
+    // A name given to `host::RegisterMenu`; any other leaves the window without a menu.
     std::string menuName;
     std::string title = "Application";
     uint32_t style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;

@@ -64,6 +64,17 @@ TEST(CompressedBlock, ATrailerMayBeTooLargeButNotTooSmall) {
     EXPECT_TRUE(Unpack(Pack(mostCompressible)) == mostCompressible);
 }
 
+TEST(CompressedBlock, ItsSizeOutlastsItsMemoryButNoViewDoes) {
+    CZipBuffer zip;
+    zip.SetCompressSource(AsBytes("a"));
+    ASSERT_TRUE(zip.Compress(9));
+    zip.FreeCompressedBuffer();
+    EXPECT_EQ(zip.GetCompressedSize(), 13u);
+    EXPECT_TRUE(zip.GetCompressedData().empty());
+    EXPECT_EQ(zip.AllocateCompressedBuffer(4).size(), 4u);
+    EXPECT_EQ(zip.GetCompressedData().size(), 4u);
+}
+
 // The offsets 36 and 27 and the size 13 are XOR-ed with 0xC1EBF7BA, the CRC of "a.txt".
 const Bytes kFolderPak =
     FromHex("52494d4f5041434b 3441 16000000 06000000 612e74787400 9ef7ebc1 b7f7ebc1 00000000" + kBlockOfA);
@@ -127,6 +138,21 @@ TEST_F(Archives, ADamagedPakFailsWithOneLine) {
         EXPECT_EQ(LoadText<CZipArchiveFile>("scr\\a.txt"), result);
         ExpectOneLineAbout("scr.pak");
     }
+}
+
+TEST_F(Archives, AboveTheGameOnlyAPakThatBeginsAsOursCountsAsDamaged) {
+    folder.Write("games/novel/cfg", "");
+    ASSERT_TRUE(SetCurrentDir("games\\novel") && CreateDir("..\\..\\games.pak"));
+    EXPECT_EQ(LoadText<CZipArchiveFile>("scr\\a.txt"), "(0)");
+    folder.Write("games/novel.pak", "PACK of another program");
+    EXPECT_EQ(LoadText<CZipArchiveFile>("scr\\a.txt"), "(0)");
+    EXPECT_THAT(trouble.Take(), testing::IsEmpty());
+
+    folder.Write("games/novel.pak", "RIMOPACK4A");
+    EXPECT_EQ(LoadText<CZipArchiveFile>("scr\\a.txt"), "(0)");
+    ExpectOneLineAbout("novel.pak");
+    folder.Write("games/novel.pak", pack::MakeFolderPak({{"scr/a.txt", "a"}}));
+    EXPECT_EQ(LoadText<CZipArchiveFile>("scr\\a.txt"), "a");
 }
 
 TEST_F(Archives, AMutatedPakGivesTheRightBytesOrNone) {

@@ -10,6 +10,7 @@ namespace miravune::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct Listener final : IMessageListener {
     explicit Listener(std::function<int32_t(uint32_t)> onMessage) : react(std::move(onMessage)) {}
@@ -228,6 +229,72 @@ TEST_F(MainWindow, LosingTheFocusLeavesFullScreenExceptUnderDirectDraw) {
     window.SetFullScreen(32);
     desktop.SetFocus(false);
     EXPECT_THAT(Modes(), ElementsAre(32));
+}
+
+class WindowMenu : public testing::Test {
+protected:
+    static constexpr int kLine = host::Window::kMenuHeight;
+
+    WindowMenu() {
+        host::RegisterMenu("GAME", {{"File", 0, {{"Save", 11}, {"Quit", 12}}}, {"Help", 20}});
+        CWindowCreateParam param{.menuName = "GAME"};
+        EXPECT_TRUE(window.Create(param));
+        window.AddMessageHook(&recorder);
+        host::PumpMessages();
+    }
+
+    // The commands and the presses that the window hears.
+    std::vector<std::string> Click(std::initializer_list<POINT> places) {
+        for (const POINT at : places) desktop.Click(at);
+        host::PumpMessages();
+        return std::exchange(recorder.heard, {});
+    }
+
+    struct Recorder final : IMessageListener {
+        int32_t OnMessage(HWND, uint32_t message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_COMMAND) heard.push_back("command " + std::to_string(wParam));
+            if (message == WM_LBUTTONDOWN) heard.push_back("press at y " + std::to_string(HIWORD(lParam)));
+            return 0;
+        }
+        std::vector<std::string> heard;
+    };
+
+    ManualDesktop desktop;
+    Recorder recorder;
+    CMainWindow window;
+};
+
+TEST_F(WindowMenu, LiesAboveTheClientAreaAndPostsWhatIsChosen) {
+    constexpr POINT kFile{5, 5};
+    constexpr POINT kQuit{100, 2 * kLine + 5};
+    EXPECT_TRUE(window.HasMenu());
+    EXPECT_EQ(window.GetClientSize(), (SIZE{800, 600}));
+    EXPECT_EQ(desktop.GetWindowState().size, (SIZE{800, 600 + kLine}));
+    window.GetHWnd()->GetDC()->SetPixel({799, 599}, 0x123456);
+    window.GetHWnd()->MarkChanged({799, 599, 800, 600});
+
+    EXPECT_THAT(Click({kFile}), IsEmpty());
+    EXPECT_EQ(desktop.Pixel({799, 599 + kLine}), 0x123456u);
+    EXPECT_NE(desktop.Pixel(kQuit), 0u);
+    EXPECT_THAT(Click({kQuit, kQuit}), ElementsAre("command 12", "press at y 29"));
+    EXPECT_EQ(desktop.Pixel(kQuit), 0u);
+
+    // The title again, a click elsewhere and Esc each only close the list.
+    EXPECT_THAT(Click({kFile, kFile, kFile, {400, 400}, kFile}), IsEmpty());
+    desktop.TapKey(VK_ESCAPE);
+    EXPECT_THAT(Click({kQuit, {70, 5}}), ElementsAre("press at y 29", "command 20"));
+}
+
+TEST_F(WindowMenu, InFullScreenItComesAndGoesWithTheBar) {
+    constexpr int kTop = host::Window::kBarHeight;
+    ASSERT_TRUE(window.SetFullScreen(32));
+    EXPECT_THAT(Click({{5, kTop + 5}}), ElementsAre("press at y 31"));
+    desktop.MoveTo({5, 0});
+    EXPECT_THAT(Click({{5, kTop + 5}, {5, kTop + kLine + 5}}), ElementsAre("command 11"));
+    EXPECT_THAT(Click({{5, 300}, {5, kTop + 5}}), ElementsAre("press at y 300", "press at y 31"));
+
+    ASSERT_TRUE(window.SetFullScreen(0));
+    EXPECT_THAT(Click({{70, 5}, {5, kLine}}), ElementsAre("command 20", "press at y 0"));
 }
 
 }  // namespace

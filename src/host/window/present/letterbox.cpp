@@ -1,4 +1,4 @@
-#include "host/window/letterbox.h"
+#include "host/window/present/letterbox.h"
 
 namespace miravune::host {
 namespace {

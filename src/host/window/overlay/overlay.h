@@ -10,14 +10,16 @@
 namespace miravune::host {
 
 // A panel with buttons that the host shows over a window's picture, without touching that picture.
-// A button acts when the left mouse button goes down and comes up on it. All is in client coordinates.
+// A button acts when the left mouse button goes down and comes up on it. Positions are on the
+// sheet (see presenter.h).
 class Overlay {
 public:
     virtual ~Overlay() = default;
 
     const RECT& GetArea() const { return m_Area; }
-    virtual void Draw(Canvas& picture) const = 0;
+    virtual void Draw(Canvas& sheet) const = 0;
 
+    virtual bool TakesPointer(POINT at) const { return m_Area.Contains(at); }
     void OnPointerMove(POINT at);
     void OnPress() { _Set(m_Pressed, m_Hot); }
     void OnRelease();
@@ -26,17 +28,21 @@ public:
 protected:
     static constexpr uint32_t kCaptionColor = 0x2B303B;
     static constexpr uint32_t kCaptionTextColor = 0xF2F2F2;
+    static constexpr uint32_t kTextColor = 0x1A1A1A;
+    static constexpr uint32_t kEdgeColor = 0x9096A2;
 
     enum class Look { Plain, Hot, Pressed };
 
     explicit Overlay(Window& window) : m_Window(window) {}
 
     virtual void OnClick(size_t button) = 0;
+    virtual void OnClickElsewhere() {}
 
     static Font GetFont();
     // One line at the left of a strip, in the middle of its height.
-    static void DrawCaption(Canvas& picture, const RECT& strip, std::string_view text);
-    static void DrawOutline(Canvas& picture, const RECT& area, uint32_t color);
+    static void DrawCaption(Canvas& sheet, const RECT& strip, std::string_view text);
+    static void DrawOutline(Canvas& sheet, const RECT& area, uint32_t color);
+    static uint32_t GetButtonColor(Look look);
     Look GetLook(size_t button) const;
     void Redraw();
 

@@ -1,9 +1,10 @@
-#include "host/window/presenter.h"
+#include "host/window/present/presenter.h"
 
 #include <numeric>
+#include <utility>
 
 #include "host/window/desktop.h"
-#include "host/window/overlay.h"
+#include "host/window/overlay/overlay.h"
 
 namespace miravune::host {
 namespace {
@@ -23,10 +24,18 @@ bool Presenter::Resize(SIZE size) {
     return true;
 }
 
-Letterbox Presenter::GetLetterbox() const { return {m_Picture.Size(), m_Target.GetSize()}; }
+void Presenter::SetHeadroom(int height) {
+    if (std::exchange(m_Origin.y, height) != height) MarkExposed();
+}
 
-void Presenter::MarkChanged(const RECT& area) {
-    const RECT changed = Intersection(area, m_Picture.Bounds());
+Letterbox Presenter::GetLetterbox() const { return {GetSheetSize(), m_Target.GetSize()}; }
+
+void Presenter::MarkChanged(const RECT& inPicture) {
+    MarkSheetChanged(Offset(Intersection(inPicture, m_Picture.Bounds()), m_Origin));
+}
+
+void Presenter::MarkSheetChanged(const RECT& area) {
+    const RECT changed = Intersection(area, MakeRect(GetSheetSize()));
     if (changed.IsEmpty()) return;
     if (std::ranges::any_of(m_Changed, [&](const RECT& old) { return Union(old, changed) == old; })) return;
     std::erase_if(m_Changed, [&](const RECT& old) { return Union(old, changed) == changed; });
@@ -40,19 +49,20 @@ void Presenter::Present() {
     if (m_Changed.empty() && !m_bExposed) return;
     Canvas frame = m_Target.GetFrame();
     if (frame.IsEmpty()) return;
+    const Canvas& sheet = _Compose();
+    if (sheet.IsEmpty()) return;
 
-    const Letterbox letterbox(m_Picture.Size(), frame.Size());
+    const Letterbox letterbox(sheet.Size(), frame.Size());
     if (!m_Scaler || m_Scaler->GetLetterbox() != letterbox) {
         m_Scaler.emplace(letterbox);
         m_bExposed = true;
     }
-    const Canvas& picture = _Compose();
     if (m_bExposed) {
         frame.Fill(frame.Bounds(), 0);
-        m_Scaler->Draw(frame, picture, picture.Bounds());
+        m_Scaler->Draw(frame, sheet, sheet.Bounds());
         m_Changed = {frame.Bounds()};
     } else {
-        for (RECT& area : m_Changed) area = m_Scaler->Draw(frame, picture, area);
+        for (RECT& area : m_Changed) area = m_Scaler->Draw(frame, sheet, area);
     }
     m_Target.Present(m_Changed);
     m_Changed.clear();
@@ -61,19 +71,18 @@ void Presenter::Present() {
 
 void Presenter::AddOverlay(const Overlay& overlay) {
     m_Overlays.push_back(&overlay);
-    MarkChanged(overlay.GetArea());
+    MarkSheetChanged(overlay.GetArea());
 }
 
 void Presenter::RemoveOverlay(const Overlay& overlay) {
     std::erase(m_Overlays, &overlay);
-    MarkChanged(overlay.GetArea());
+    MarkSheetChanged(overlay.GetArea());
 }
 
 const Canvas& Presenter::_Compose() {
     if (m_Overlays.empty()) return m_Picture;
-    if (m_Composed.Size() != m_Picture.Size()) m_Composed = Canvas(m_Picture.Size(), 32);
-    if (m_Composed.IsEmpty()) return m_Picture;
-    m_Composed.Copy({}, m_Picture, m_Picture.Bounds());
+    if (m_Composed.Size() != GetSheetSize()) m_Composed = Canvas(GetSheetSize(), 32);
+    m_Composed.Copy(m_Origin, m_Picture, m_Picture.Bounds());
     for (const Overlay* overlay : m_Overlays) overlay->Draw(m_Composed);
     return m_Composed;
 }

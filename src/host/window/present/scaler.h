@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/canvas/canvas.h"
-#include "host/window/letterbox.h"
+#include "host/window/present/letterbox.h"
 
 namespace miravune::host {
 

@@ -1,4 +1,4 @@
-#include "host/window/key_table.h"
+#include "host/window/input/key_table.h"
 
 namespace miravune::host {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 
-#include "host/window/key_table.h"
+#include "host/window/input/key_table.h"
 #include "host/window/messages.h"
 #include "host/window_handle.h"
 
@@ -19,7 +20,7 @@ struct Message {
 };
 
 // Turns a window's desktop events into its messages and its key and pointer state, or hands them to
-// the bar or the message box. It takes one event at a time, so the state is in step with the messages.
+// the bars or the message box. It takes one event at a time, so the state is in step with the messages.
 // The window owns it.
 class InputRouter {
 public:
@@ -32,6 +33,7 @@ public:
 
     KeyStates PollKeys() { return m_Keys.Poll(); }
     POINT GetPointer() const;
+    POINT GetSheetPointer() const;
     void WarpPointer(POINT at);
 
     // Shows the overlay and gives it all input. The window counts as deactivated meanwhile. EndModal
@@ -48,6 +50,8 @@ private:
     void _SetKey(int key, bool down);
     void _ReleaseAll();
     void _SetModal(Overlay* overlay);
+    std::array<Overlay*, 2> _GetListeningOverlays() const;
+    Overlay* _GetKeyOverlay() const;
     Overlay* _GetPointerOverlay() const;
     WPARAM _GetHeldButtons() const;
 

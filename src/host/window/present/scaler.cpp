@@ -1,4 +1,4 @@
-#include "host/window/scaler.h"
+#include "host/window/present/scaler.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/window/overlay.h"
+#include "host/window/overlay/overlay.h"
 
 namespace miravune::host {
 
@@ -11,7 +11,7 @@ public:
 
     explicit FullScreenBar(Window& window);
 
-    void Draw(Canvas& picture) const override;
+    void Draw(Canvas& sheet) const override;
 
 private:
     void OnClick(size_t button) override;

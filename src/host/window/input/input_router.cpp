@@ -1,10 +1,10 @@
-#include "host/window/input_router.h"
+#include "host/window/input/input_router.h"
 
 #include <utility>
 
 #include "host/window/desktop.h"
-#include "host/window/overlay.h"
-#include "host/window/presenter.h"
+#include "host/window/overlay/menu_bar.h"
+#include "host/window/present/presenter.h"
 #include "host/window/window.h"
 
 namespace miravune::host {
@@ -41,7 +41,9 @@ std::optional<Message> InputRouter::TakeMessage() {
     return message;
 }
 
-POINT InputRouter::GetPointer() const {
+POINT InputRouter::GetPointer() const { return GetSheetPointer() - m_Window.GetPresenter().GetOrigin(); }
+
+POINT InputRouter::GetSheetPointer() const {
     if (!m_Pointer) return kOutside;
     const POINT at = m_Window.GetPresenter().GetLetterbox().ToPicture(*m_Pointer);
     if (!m_Window.IsFullScreen()) return at;
@@ -50,7 +52,8 @@ POINT InputRouter::GetPointer() const {
 }
 
 void InputRouter::WarpPointer(POINT at) {
-    m_Pointer = m_Window.GetPresenter().GetLetterbox().ToFrame(at);
+    const Presenter& presenter = m_Window.GetPresenter();
+    m_Pointer = presenter.GetLetterbox().ToFrame(at + presenter.GetOrigin());
     m_Window.GetDesktopWindow().WarpPointer(*m_Pointer);
 }
 
@@ -59,7 +62,7 @@ Overlay* InputRouter::BeginModal(Overlay& overlay) {
     _ReleaseAll();
     _SetModal(&overlay);
     m_Window.GetPresenter().AddOverlay(overlay);
-    overlay.OnPointerMove(GetPointer());
+    overlay.OnPointerMove(GetSheetPointer());
     return outer;
 }
 
@@ -93,7 +96,7 @@ void InputRouter::_Handle(const DesktopEvent& event) {
         case ButtonDown:
         case ButtonUp: return _OnButton(event, event.kind == ButtonDown);
         case Wheel:
-            for (int notch = 0; !m_pModal && notch < std::abs(event.value); ++notch) {
+            for (int notch = 0; !_GetKeyOverlay() && notch < std::abs(event.value); ++notch) {
                 const WPARAM turn = LOWORD(event.value > 0 ? WHEEL_DELTA : -WHEEL_DELTA);
                 Queue(WM_MOUSEWHEEL, turn << 16 | _GetHeldButtons(), PackPoint(GetPointer()));
             }
@@ -123,8 +126,8 @@ void InputRouter::_Handle(const DesktopEvent& event) {
 
 // A key whose press went elsewhere is never held here, so its repeats and its release are dropped too.
 void InputRouter::_OnKeyDown(int key, bool repeat) {
-    if (m_pModal) {
-        if (!repeat) m_pModal->OnKey(key);
+    if (Overlay* overlay = _GetKeyOverlay()) {
+        if (!repeat) overlay->OnKey(key);
     } else if (m_Window.GetTextEntry()._TakesKey(key)) {
         Queue(WM_KEYDOWN, VK_PROCESSKEY);
     } else if (!repeat || m_Keys.IsHeld(key)) {
@@ -135,7 +138,9 @@ void InputRouter::_OnKeyDown(int key, bool repeat) {
 void InputRouter::_OnPointerMove(std::optional<POINT> inFrame) {
     m_Pointer = inFrame;
     const POINT at = GetPointer();
-    if (Overlay* overlay = m_pModal ? m_pModal : m_Window.GetBar()) overlay->OnPointerMove(at);
+    for (Overlay* overlay : _GetListeningOverlays()) {
+        if (overlay) overlay->OnPointerMove(GetSheetPointer());
+    }
     if (m_Window.GetClientRect().Contains(at) && !_GetPointerOverlay()) {
         Queue(WM_MOUSEMOVE, _GetHeldButtons(), PackPoint(at));
     } else {
@@ -171,17 +176,33 @@ void InputRouter::_SetKey(int key, bool down) {
 }
 
 void InputRouter::_ReleaseAll() {
+    if (MenuBar* menu = m_Window.GetMenuBar()) menu->Close();
     for (int key = 0; key < kKeyCount; ++key) {
         if (m_Keys.IsHeld(key)) _SetKey(key, false);
     }
     m_Keys.DropBacklog();
 }
 
-// A drag that began in the picture stays with the picture when it reaches the bar.
+// The upper one first; either may be null.
+std::array<Overlay*, 2> InputRouter::_GetListeningOverlays() const {
+    if (m_pModal) return {m_pModal};
+    return {m_Window.GetMenuBar(), m_Window.GetBar()};
+}
+
+Overlay* InputRouter::_GetKeyOverlay() const {
+    if (m_pModal) return m_pModal;
+    MenuBar* menu = m_Window.GetMenuBar();
+    return menu && menu->IsOpen() ? menu : nullptr;
+}
+
+// A drag that began in the picture stays with the picture when it reaches a bar.
 Overlay* InputRouter::_GetPointerOverlay() const {
     if (m_pModal) return m_pModal;
-    Overlay* bar = m_Window.GetBar();
-    return bar && bar->GetArea().Contains(GetPointer()) && _GetHeldButtons() == 0 ? bar : nullptr;
+    if (_GetHeldButtons() != 0) return nullptr;
+    for (Overlay* overlay : _GetListeningOverlays()) {
+        if (overlay && overlay->TakesPointer(GetSheetPointer())) return overlay;
+    }
+    return nullptr;
 }
 
 WPARAM InputRouter::_GetHeldButtons() const {

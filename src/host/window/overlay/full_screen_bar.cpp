@@ -1,4 +1,4 @@
-#include "host/window/full_screen_bar.h"
+#include "host/window/overlay/full_screen_bar.h"
 
 #include <array>
 
@@ -34,19 +34,19 @@ FullScreenBar::FullScreenBar(Window& window) : Overlay(window) {
     }
 }
 
-void FullScreenBar::Draw(Canvas& picture) const {
-    DrawCaption(picture, m_Area, m_Window.GetSetup().title);
+void FullScreenBar::Draw(Canvas& sheet) const {
+    DrawCaption(sheet, m_Area, m_Window.GetSetup().title);
     for (size_t i = 0; i < m_Buttons.size(); ++i) {
         const BarButton& button = kButtons[i];
         const uint32_t colors[] = {kCaptionColor, button.hotColor, button.pressedColor};
-        picture.Fill(m_Buttons[i], colors[static_cast<size_t>(GetLook(i))]);
+        sheet.Fill(m_Buttons[i], colors[static_cast<size_t>(GetLook(i))]);
 
         const POINT corner =
             m_Buttons[i].TopLeft() + POINT{(kButtonWidth - kSignSide) / 2, (m_Area.Height() - kSignSide) / 2};
         for (int y = 0; y < kSignSide; ++y) {
             for (int x = 0; x < kSignSide; ++x) {
                 if (button.sign[y] >> (kSignSide - 1 - x) & 1)
-                    picture.SetPixel(corner + POINT{x, y}, kCaptionTextColor);
+                    sheet.SetPixel(corner + POINT{x, y}, kCaptionTextColor);
             }
         }
     }

@@ -1,7 +1,8 @@
-#include "host/window/overlay.h"
+#include "host/window/overlay/overlay.h"
 
 #include <utility>
 
+#include "host/window/present/presenter.h"
 #include "host/window/window.h"
 
 namespace miravune::host {
@@ -15,28 +16,34 @@ void Overlay::OnPointerMove(POINT at) {
 }
 
 void Overlay::OnRelease() {
-    const bool clicked = m_Pressed && m_Pressed == m_Hot;
+    const bool clicked = m_Pressed == m_Hot;
     _Set(m_Pressed, std::nullopt);
-    if (clicked) OnClick(*m_Hot);
+    // A click may have taken buttons away since the pointer last moved.
+    if (clicked) m_Hot&&* m_Hot < m_Buttons.size() ? OnClick(*m_Hot) : OnClickElsewhere();
 }
 
 Font Overlay::GetFont() { return Font({.face = FaceName(StandardFace::PGothic), .height = 16}); }
 
-void Overlay::DrawCaption(Canvas& picture, const RECT& strip, std::string_view text) {
+void Overlay::DrawCaption(Canvas& sheet, const RECT& strip, std::string_view text) {
     constexpr int kIndent = 10;
     const Font font = GetFont();
     Canvas line(strip.Size(), 32);
     line.Fill(line.Bounds(), kCaptionColor);
     font.Draw(line, {kIndent, (strip.Height() - font.LineHeight()) / 2}, text,
               SwapRedBlue(kCaptionTextColor));
-    picture.Copy(strip.TopLeft(), line, line.Bounds());
+    sheet.Copy(strip.TopLeft(), line, line.Bounds());
 }
 
-void Overlay::DrawOutline(Canvas& picture, const RECT& area, uint32_t color) {
-    picture.Fill({area.left, area.top, area.right, area.top + 1}, color);
-    picture.Fill({area.left, area.bottom - 1, area.right, area.bottom}, color);
-    picture.Fill({area.left, area.top, area.left + 1, area.bottom}, color);
-    picture.Fill({area.right - 1, area.top, area.right, area.bottom}, color);
+void Overlay::DrawOutline(Canvas& sheet, const RECT& area, uint32_t color) {
+    sheet.Fill({area.left, area.top, area.right, area.top + 1}, color);
+    sheet.Fill({area.left, area.bottom - 1, area.right, area.bottom}, color);
+    sheet.Fill({area.left, area.top, area.left + 1, area.bottom}, color);
+    sheet.Fill({area.right - 1, area.top, area.right, area.bottom}, color);
+}
+
+uint32_t Overlay::GetButtonColor(Look look) {
+    constexpr uint32_t kColors[] = {0xFFFFFF, 0xE2EDFB, 0xC3D8F4};
+    return kColors[static_cast<size_t>(look)];
 }
 
 Overlay::Look Overlay::GetLook(size_t button) const {
@@ -44,7 +51,7 @@ Overlay::Look Overlay::GetLook(size_t button) const {
     return m_Pressed == button ? Look::Pressed : Look::Hot;
 }
 
-void Overlay::Redraw() { m_Window.MarkChanged(m_Area); }
+void Overlay::Redraw() { m_Window.GetPresenter().MarkSheetChanged(m_Area); }
 
 void Overlay::_Set(std::optional<size_t>& state, std::optional<size_t> button) {
     if (std::exchange(state, button) != button) Redraw();
