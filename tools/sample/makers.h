@@ -17,6 +17,7 @@ void MakeGalleryTables(DataSet& data);
 void MakeSounds(DataSet& data);
 
 // menus/
+void MakeSaveScreen(DataSet& data);
 void MakeConfigurationPictures(DataSet& data);
 void MakeLogos(DataSet& data);
 void MakeTitlePictures(DataSet& data);
@@ -35,6 +36,7 @@ inline constexpr void (*kMakers[])(DataSet&) = {
     MakeSounds,
 
     // menus/
+    MakeSaveScreen,
     MakeConfigurationPictures,
     MakeLogos,
     MakeTitlePictures,

@@ -72,6 +72,12 @@ std::string KnownDiskFolder(KnownFolder folder) {
 
 std::optional<FolderEntry> FindEntry(std::string_view path) { return EntryAt(ToDiskPath(path)); }
 
+bool IsNameFree(std::string_view path) {
+    const std::string diskPath = ToDiskPath(path);
+    struct stat status {};
+    return lstat(diskPath.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 std::vector<FolderEntry> ListFolder(std::string_view path) {
     const std::string folder = ToDiskPath(path);
     std::map<std::pair<std::string, std::string>, FolderEntry> sorted;

@@ -18,6 +18,10 @@ struct FolderEntry {
 // What lies at the path, under the name it has on disk.
 std::optional<FolderEntry> FindEntry(std::string_view path);
 
+// Whether there is certainly nothing of that name: no link that leads nowhere, and no folder in the way that
+// cannot be searched.
+bool IsNameFree(std::string_view path);
+
 // Without "." and "..", sorted by name without regard to ASCII case.
 std::vector<FolderEntry> ListFolder(std::string_view path);
 

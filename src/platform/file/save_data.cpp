@@ -37,6 +37,8 @@ int32_t CSaveData::GetValue(int index) const { return ItemOrDummy(m_Items.values
 std::string& CSaveData::GetString(int index) { return ItemOrDummy(m_Items.strings, index); }
 const std::string& CSaveData::GetString(int index) const { return ItemOrDummy(m_Items.strings, index); }
 
+bool CSaveData::HasSameItems(const CSaveData& other) const { return _MakePayload() == other._MakePayload(); }
+
 void CSaveData::Clear() {
     std::ranges::fill(m_Items.values, 0);
     std::ranges::fill(m_Items.strings, std::string());

@@ -35,6 +35,8 @@ public:
     // The caller keeps owning the bytes.
     void SetBlob(std::span<uint8_t> blob) { m_Items.blob = blob; }
 
+    bool HasSameItems(const CSaveData& other) const;
+
     // Zeros the integers and the blob's bytes and empties the strings.
     void Clear();
 
