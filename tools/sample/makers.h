@@ -7,6 +7,8 @@ namespace miravune::sample {
 
 // art/
 void MakeOverlay(DataSet& data);
+void MakeStoryScreen(DataSet& data);
+void MakeMasks(DataSet& data);
 
 // story/
 void MakeScenarios(DataSet& data);
@@ -26,6 +28,8 @@ void MakeGalleryPictures(DataSet& data);
 inline constexpr void (*kMakers[])(DataSet&) = {
     // art/
     MakeOverlay,
+    MakeStoryScreen,
+    MakeMasks,
 
     // story/
     MakeScenarios,

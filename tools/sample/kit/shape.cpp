@@ -177,4 +177,23 @@ Shape Brush(Point from, Point handle, Point to, double width) {
     return Shape().MoveTo(from).BendTo(handle + aside, to).BendTo(handle - aside, from).Close();
 }
 
+Shape Limb(Point from, Point handle, Point to, double startWidth, double endWidth) {
+    constexpr int kPieces = 16;
+    std::vector<Point> edge(2 * kPieces + 2);
+    for (int i = 0; i <= kPieces; ++i) {
+        const double share = double(i) / kPieces;
+        const Point along = (handle - from) * (1 - share) + (to - handle) * share;
+        const double radius = (startWidth + (endWidth - startWidth) * share) / 2;
+        const Point aside = Point{along.y, -along.x} * (radius / std::hypot(along.x, along.y));
+        edge[i] = Along(from, handle, to, share) + aside;
+        edge[edge.size() - 1 - i] = Along(from, handle, to, share) - aside;
+    }
+    return Polygon(edge) + Circle(from, startWidth / 2) + Circle(to, endWidth / 2);
+}
+
+Point Along(Point from, Point handle, Point to, double share) {
+    const double rest = 1 - share;
+    return from * (rest * rest) + handle * (2 * rest * share) + to * (share * share);
+}
+
 }  // namespace miravune::sample

@@ -93,5 +93,9 @@ Shape Star(Point center, double radius);
 Shape Sparkle(Point center, double radius);
 // A brush stroke that bends towards `handle`, is `width` wide in its middle and ends in two points.
 Shape Brush(Point from, Point handle, Point to, double width);
+// The same bend with round ends, each of its own width.
+Shape Limb(Point from, Point handle, Point to, double startWidth, double endWidth);
+// The point at `share` of the way along such a bend.
+Point Along(Point from, Point handle, Point to, double share);
 
 }  // namespace miravune::sample
