@@ -78,12 +78,12 @@ Picture PagePanel(int tab, const Page& page) {
         const Point row{kMargin + 3.0 + index / page.rowCount * kSecondColumn,
                         double(kFirstRow + index % page.rowCount * kRowPitch)};
         DrawText(panel, page.labels[index], {row.x, row.y, page.hasGauges ? 55.0 : 78.0, kRowHeight},
-                 {.size = 15, .color = kMist, .align = Align::Left});
+                 {.size = 14.5, .color = kMist, .align = Align::Left});
         if (page.hasGauges) DrawGaugeTrack(panel, row + Point{78, 7});
     }
     if (page.width > 240)
         panel.Fill(Emblem(tab, {page.width - kMargin - 16.0, closeRow + kRowHeight / 2.0}, 26),
-                   kGold.Faded(0.22));
+                   kMist.Faded(0.22));
     return panel;
 }
 
@@ -109,9 +109,9 @@ void AddPages(DataSet& data) {
     const Page pages[] = {
         {"Exit", "Exit", 290, 2},
         {"Mouse", "Right Click", 290, 4},
-        {"Sound", "Sound", 462, 4, {"Music", "Atula", "Serel", "Voices", "Effects", "Konrad", "Ruika"}, true},
+        {"Sound", "Sound", 478, 4, {"Music", "Atula", "Serel", "Voices", "Effects", "Konrad", "Ruika"}, true},
         {"Text", "Text", 366, 3, {"Text speed", "Auto speed", "Skip"}},
-        {"Screen", "Screen", 366, 5, {"Display", "Colour bits", "Effects", "Ask first", "Scenery"}},
+        {"Screen", "Screen", 366, 5, {"Display", "Depth", "Effects", "Ask first", "Scenery"}},
         {"Saves", "Saves", 208, 2},
     };
     int tab = 0;
