@@ -75,7 +75,8 @@ Picture PagePanel(int tab, const Page& page) {
     Picture panel = Panel({page.width, closeRow + kRowHeight + 20}, 0.94);
     DrawHeader(panel, page.title, {16, 13, page.width - 32.0, 32});
     for (int index = 0; index < std::ssize(page.labels); ++index) {
-        const Point row{kMargin + 3.0 + index / page.rowCount * kSecondColumn,
+        const int column = index / page.rowCount;
+        const Point row{kMargin + 3.0 + column * kSecondColumn,
                         double(kFirstRow + index % page.rowCount * kRowPitch)};
         DrawText(panel, page.labels[index], {row.x, row.y, page.hasGauges ? 55.0 : 78.0, kRowHeight},
                  {.size = 14.5, .color = kMist, .align = Align::Left});

@@ -39,14 +39,13 @@ CButton& CMenuButtons::operator[](int index) const { return m_Slots[index]->GetB
 
 void CMenuButtons::Update() { Update(m_App.m_Mouse.GetPos(), m_App.IsDecidePushed()); }
 
-void CMenuButtons::_Adopt(std::unique_ptr<CButton> button, const ButtonLayout& layout, ButtonRole role,
+void CMenuButtons::_Adopt(std::unique_ptr<CButton> button, const ButtonLayout& layout, const ButtonRole& role,
                           Grid cells) {
     CButton& added = *button;
     added.Load(std::string(layout.picture), cells.columns, cells.rows);
     added.SetPosition(layout.position);
-    const bool grouped = role.grouped;
-    m_Slots.push_back(std::make_unique<CSlot>(m_App, std::move(button), std::move(role)));
-    Add(&added, grouped);
+    m_Slots.push_back(std::make_unique<CSlot>(m_App, std::move(button), role));
+    Add(&added, role.grouped);
     m_Layer.AddOnTop(&added);
 }
 

@@ -38,10 +38,10 @@ public:
 
     // The button goes on top of the layer. If its picture is missing it is neither seen nor hit.
     template <class Button = CGameButton>
-    Button& Make(const ButtonLayout& layout, ButtonRole role, Grid cells = {1, kButtonStateCount}) {
+    Button& Make(const ButtonLayout& layout, const ButtonRole& role, Grid cells = {1, kButtonStateCount}) {
         auto button = std::make_unique<Button>();
         Button& made = *button;
-        _Adopt(std::move(button), layout, std::move(role), cells);
+        _Adopt(std::move(button), layout, role, cells);
         return made;
     }
 
@@ -57,7 +57,7 @@ public:
 private:
     class CSlot;
 
-    void _Adopt(std::unique_ptr<CButton> button, const ButtonLayout& layout, ButtonRole role, Grid cells);
+    void _Adopt(std::unique_ptr<CButton> button, const ButtonLayout& layout, const ButtonRole& role, Grid cells);
 
     CGameApp& m_App;
     CLayerManager& m_Layer;
