@@ -259,6 +259,25 @@ TEST_F(ConfigTest, OnePageShowsAtATimeAndEachOpensIntoItsOwnLook) {
     EXPECT_TRUE(test::SamePicture(ScreenAtRest(), first));
 }
 
+TEST_F(ConfigTest, PageButtonsSoundButOfTheTabsOnlyTheLastClicks) {
+    StartFromTitle();
+    const auto heard = [&] {
+        std::string sounds;
+        if (m_Game.App().m_Se[CGameApp::kHoverPlayer].IsPlaying()) sounds += "hover";
+        if (m_Game.App().m_Se[CGameApp::kClickPlayer].IsPlaying()) sounds += "click";
+        m_Game.RunFrames(120);
+        return sounds;
+    };
+    PressTab(ConfigTab::Text);
+    EXPECT_EQ(heard(), "");
+    m_Game.MoveTo(kSkipRead);
+    EXPECT_EQ(heard(), "hover");
+    m_Game.Click(kSkipRead);
+    EXPECT_EQ(heard(), "click");
+    PressTab(ConfigTab::Close);
+    EXPECT_EQ(heard(), "click");
+}
+
 TEST_F(ConfigTest, PagesShowWhatIsStored) {
     StartFromTitle();
     Setting(ConfigItem::CancelAction) = static_cast<int>(CancelAction::LoadAndStop);
