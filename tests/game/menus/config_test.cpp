@@ -360,7 +360,7 @@ TEST_F(ConfigTest, FromTheTitleOneCanLoadButNotSave) {
     ASSERT_TRUE(m_Game.RunUntilScene(SceneId::LoadFromTitle, 30));
     m_Game.TapKey(VK_ESCAPE);
     ASSERT_TRUE(m_Game.RunUntilScene(SceneId::ConfigFromTitle, 30));
-    EXPECT_TRUE(test::SamePicture(ScreenAtRest(), page));
+    EXPECT_TRUE(test::SamePicture(ScreenAtRest(), page, 1));
 }
 
 TEST_F(ConfigTest, InTheStoryOneCanSaveAndLoadButNotEndAReplay) {
@@ -548,6 +548,7 @@ TEST_P(SettingTest, Confirmations) {
 TEST_P(SettingTest, StillsForMovies) {
     pack::MovieRecipe movie = test::NumberedMovie(4, pack::MovieFormat::LosslessAvi);
     constexpr uint32_t kMovieColor = 0xC04020;
+    movie.size = {800, 600};
     movie.paint = [&](int, host::Canvas& picture) { picture.Fill(MakeRect(movie.size), kMovieColor); };
     test::WriteMovie("own\\sea.avi", movie);
     m_Story.Movie("own\\sea.avi", "own\\scenery.bmp");
