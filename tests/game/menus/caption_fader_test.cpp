@@ -15,7 +15,8 @@ TEST(CaptionFaderTest, FollowsTheFirstButtonUnderTheCursor) {
     CLayerManager layer;
     CMenuButtons buttons(game.App(), layer);
     CCaptionFader captions(buttons);
-    for (const int x : {0, 1}) captions.Add(buttons.Make({"button.bmp", {100, 100}}, {}), "caption.bmp", {x, 0});
+    for (const int x : {0, 1})
+        captions.Add(buttons.Make({"button.bmp", {100, 100}}, {}), "caption.bmp", {x, 0});
 
     CSurface target;
     ASSERT_TRUE(target.Create(2, 1));

@@ -23,11 +23,13 @@ constexpr POINT kInsideEveryPanel{400, 178};
 // The top left corners of buttons.
 constexpr POINT kToTitle{285, 184}, kQuit{285, 228};
 constexpr POINT kSave{326, 184}, kLoad{326, 228};
-constexpr POINT kCancelHides{285, 184}, kCancelSkips{285, 228}, kCancelSaves{288, 274}, kCancelLoads{392, 274}, kCancelConfigures{285, 316};
+constexpr POINT kCancelHides{285, 184}, kCancelSkips{285, 228}, kCancelSaves{288, 274},
+    kCancelLoads{392, 274}, kCancelConfigures{285, 316};
 constexpr POINT kTextSpeeds[] = {{333, 184}, {409, 184}, {485, 184}};
 constexpr POINT kAutoSpeeds[] = {{333, 228}, {409, 228}, {485, 228}};
 constexpr POINT kSkipAll{333, 272}, kSkipRead{466, 272};
-constexpr POINT kFullScreen{333, 186}, kWindow{447, 186}, k16Bits{333, 230}, k24Bits{385, 230}, k32Bits{437, 230};
+constexpr POINT kFullScreen{333, 186}, kWindow{447, 186}, k16Bits{333, 230}, k24Bits{385, 230},
+    k32Bits{437, 230};
 constexpr POINT kEffectsOn{333, 274}, kEffectsOff{385, 274}, kAskOn{333, 318}, kAskOff{385, 318};
 constexpr POINT kStillsOn{332, 362}, kStillsOff{414, 362};
 constexpr POINT kMusicDown{261, 191}, kMusicUp{371, 191};
@@ -48,7 +50,8 @@ protected:
     const std::string& Line() { return Story().m_MessageWindow.GetMessage(); }
 
     void AddLines(int count) {
-        for (int line = 0; line < count; ++line) m_Story.Text("", "The tide is at mark " + std::to_string(line));
+        for (int line = 0; line < count; ++line)
+            m_Story.Text("", "The tide is at mark " + std::to_string(line));
     }
 
     void WriteStory() {
@@ -106,7 +109,9 @@ protected:
         m_Game.Click(corner + POINT{9, 11});
         m_Game.RunFrames(6);
     }
-    void PressTab(ConfigTab tab) { m_Game.Click(GetConfigTabPosition(static_cast<int>(tab)) + POINT{40, 50}); }
+    void PressTab(ConfigTab tab) {
+        m_Game.Click(GetConfigTabPosition(static_cast<int>(tab)) + POINT{40, 50});
+    }
     void OpenPage(ConfigTab tab) {
         PressTab(tab);
         m_Game.RunFrames(16);
@@ -140,7 +145,8 @@ protected:
     bool LooksChosen(POINT corner) { return IsGolden(corner + POINT{12, 8}); }
     int CountLitSegments(POINT minusButton) {
         int count = 0;
-        for (int segment = 0; segment < 10; ++segment) count += IsGolden(minusButton + POINT{23 + 9 * segment, 11});
+        for (int segment = 0; segment < 10; ++segment)
+            count += IsGolden(minusButton + POINT{23 + 9 * segment, 11});
         return count;
     }
     bool ShowsPanel() { return m_Game.Pixel(kInsideEveryPanel) != m_Game.Pixel(kBesidePanels); }
@@ -163,8 +169,11 @@ protected:
     SettingTest() : ConfigTest(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Editions, SettingTest, testing::Values(GameData::BaseSample, GameData::AnimationSample),
-                         [](const auto& edition) { return edition.param == GameData::BaseSample ? "Base" : "Animation"; });
+INSTANTIATE_TEST_SUITE_P(Editions, SettingTest,
+                         testing::Values(GameData::BaseSample, GameData::AnimationSample),
+                         [](const auto& edition) {
+                             return edition.param == GameData::BaseSample ? "Base" : "Animation";
+                         });
 
 TEST(PanelPopupTest, UnfoldsFromALineAndTurnsRoundHalfWay) {
     CSprite panel;
@@ -286,14 +295,17 @@ TEST_F(ConfigTest, PagesShowWhatIsStored) {
     Setting(ConfigItem::ScreenEffects) = 5;
 
     OpenPage(ConfigTab::Mouse);
-    for (POINT button : {kCancelHides, kCancelSkips, kCancelSaves, kCancelLoads, kCancelConfigures}) EXPECT_FALSE(LooksChosen(button));
+    for (POINT button : {kCancelHides, kCancelSkips, kCancelSaves, kCancelLoads, kCancelConfigures})
+        EXPECT_FALSE(LooksChosen(button));
     OpenPage(ConfigTab::Text);
     Press(kSkipRead);
     for (POINT button : {kTextSpeeds[2], kSkipRead}) EXPECT_TRUE(LooksChosen(button));
-    for (POINT button : {kTextSpeeds[1], kAutoSpeeds[0], kAutoSpeeds[1], kAutoSpeeds[2], kSkipAll}) EXPECT_FALSE(LooksChosen(button));
+    for (POINT button : {kTextSpeeds[1], kAutoSpeeds[0], kAutoSpeeds[1], kAutoSpeeds[2], kSkipAll})
+        EXPECT_FALSE(LooksChosen(button));
     OpenPage(ConfigTab::Screen);
     for (POINT button : {kWindow, kEffectsOn, kAskOn, kStillsOff}) EXPECT_TRUE(LooksChosen(button));
-    for (POINT button : {kFullScreen, k32Bits, kEffectsOff, kAskOff, kStillsOn}) EXPECT_FALSE(LooksChosen(button));
+    for (POINT button : {kFullScreen, k32Bits, kEffectsOff, kAskOff, kStillsOn})
+        EXPECT_FALSE(LooksChosen(button));
 }
 
 TEST_F(ConfigTest, VolumesMoveByTensWithinTheirRangeAndAreKept) {
@@ -369,7 +381,8 @@ TEST_F(ConfigTest, InTheStoryOneCanSaveAndLoadButNotEndAReplay) {
     OpenOverStory();
     Press(kEndReplay);
     OpenPage(ConfigTab::SaveLoad);
-    for (const auto& [button, scene] : {std::pair{kSave, SceneId::SaveInGame}, {kLoad, SceneId::LoadInGame}}) {
+    for (const auto& [button, scene] :
+         {std::pair{kSave, SceneId::SaveInGame}, {kLoad, SceneId::LoadInGame}}) {
         Press(button);
         ASSERT_TRUE(m_Game.RunUntilScene(scene, 30));
         m_Game.TapKey(VK_ESCAPE);
@@ -480,7 +493,9 @@ TEST_P(SettingTest, SkippingUnreadLines) {
 TEST_P(SettingTest, CancelAction) {
     AddLines(20);
     StartStory();
-    for (const auto& [button, scene] : {std::pair{kCancelSaves, SceneId::SaveInGame}, {kCancelLoads, SceneId::LoadInGame}, {kCancelConfigures, SceneId::ConfigInGame}}) {
+    for (const auto& [button, scene] : {std::pair{kCancelSaves, SceneId::SaveInGame},
+                                        {kCancelLoads, SceneId::LoadInGame},
+                                        {kCancelConfigures, SceneId::ConfigInGame}}) {
         Choose(ConfigTab::Mouse, button);
         m_Game.Click(kBesidePanels, VK_RBUTTON);
         ASSERT_TRUE(m_Game.RunUntilScene(scene, 30));
@@ -506,7 +521,8 @@ TEST_P(SettingTest, CancelAction) {
 TEST_P(SettingTest, ScreenMode) {
     StartFromTitle();
     OpenPage(ConfigTab::Screen);
-    for (const auto& [button, mode] : {std::pair{kFullScreen, 32}, {k16Bits, 16}, {k24Bits, 24}, {k32Bits, 32}, {kWindow, 0}}) {
+    for (const auto& [button, mode] :
+         {std::pair{kFullScreen, 32}, {k16Bits, 16}, {k24Bits, 24}, {k32Bits, 32}, {kWindow, 0}}) {
         Press(button);
         EXPECT_EQ(Setting(ConfigItem::ScreenMode), mode);
         EXPECT_EQ(m_Game.Desktop().GetWindowState().fullScreen, mode != 0);
@@ -568,7 +584,8 @@ TEST_P(SettingTest, EachVolumeTurnsDownItsOwnSounds) {
     const auto pitch = [](int source) { return 400.0 + 200 * source; };
     const auto file = [&](int source) { return "voice\\" + sources[source] + "_tone.wav"; };
     for (int source = 0; source < 6; ++source) {
-        m_Game.Folder().Write("voice/" + sources[source] + "_tone.wav", pack::EncodeWave(test::Tone(pitch(source), kRate, kRate, 1, 5000), 1, kRate));
+        m_Game.Folder().Write("voice/" + sources[source] + "_tone.wav",
+                              pack::EncodeWave(test::Tone(pitch(source), kRate, kRate, 1, 5000), 1, kRate));
     }
 
     struct Case {
@@ -576,8 +593,13 @@ TEST_P(SettingTest, EachVolumeTurnsDownItsOwnSounds) {
         std::string quieter;
     };
     const Case cases[] = {
-        {kMusicDown, "music "}, {{486, 191}, "effect "}, {{261, 235}, "atu "}, {{486, 235}, "kon "},
-        {{261, 279}, "ser "}, {{486, 279}, "rui "}, {{261, 323}, "atu kon ser rui "},
+        {kMusicDown, "music "},
+        {{486, 191}, "effect "},
+        {{261, 235}, "atu "},
+        {{486, 235}, "kon "},
+        {{261, 279}, "ser "},
+        {{486, 279}, "rui "},
+        {{261, 323}, "atu kon ser rui "},
     };
     m_Story.PlayBgm(0, file(0));
     m_Story.PlaySe(0, file(1), pack::ScenarioBuilder::kLoop);

@@ -57,7 +57,8 @@ public:
 private:
     class CSlot;
 
-    void _Adopt(std::unique_ptr<CButton> button, const ButtonLayout& layout, const ButtonRole& role, Grid cells);
+    void _Adopt(std::unique_ptr<CButton> button, const ButtonLayout& layout, const ButtonRole& role,
+                Grid cells);
 
     CGameApp& m_App;
     CLayerManager& m_Layer;

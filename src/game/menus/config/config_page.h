@@ -26,7 +26,8 @@ protected:
 
     // Every button and picture of a page is added through these, so that it opens and closes with the panel.
     template <class Button = CGameButton>
-    Button& AddButton(const ButtonLayout& layout, const ButtonRole& role, Grid cells = {1, kButtonStateCount}) {
+    Button& AddButton(const ButtonLayout& layout, const ButtonRole& role,
+                      Grid cells = {1, kButtonStateCount}) {
         Button& button = m_Controls.Make<Button>(layout, role, cells);
         _AddPart(button, button.GetSprite());
         return button;
