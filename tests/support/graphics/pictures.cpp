@@ -38,7 +38,9 @@ void WritePicture(const std::string& path, SIZE size, const ColorAt& color, cons
 }
 
 void WritePicture(const std::string& path, SIZE size, uint32_t color) {
-    WritePicture(path, size, [color](int, int) { return color; });
+    host::Canvas picture(size, 24);
+    picture.Fill(picture.Bounds(), color);
+    ASSERT_TRUE(SaveDiskFile(path, EncodeBitmap(picture)));
 }
 
 void PaintPicture(ISurface& surface, const ColorAt& color) { Paint(*CLockedCanvas(surface), color); }

@@ -16,18 +16,19 @@ constexpr Subject kTabs[] = {
     {Icon::Boat, "Ruika"},       {Icon::House, "Town"},
 };
 
-constexpr SIZE kTile{50, 48};
+constexpr SIZE kTile{50, 44};
 
-// Five of them side by side make an unbroken band, with a string of small lights along each edge.
+// Together they make an unbroken wall, with a garland of small lights below each picture.
 Picture CellFrame() {
-    Picture frame({160, 144});
-    frame.Wash(Downward(0, 144, {kNight, kInk, kNight}));
-    for (const double y : {0.0, 143.0}) frame.Fill(Rectangle({0, y, 160, 1}), kGold.Faded(0.55));
-    for (double x = 10; x < 160; x += 20) {
-        for (const double y : {8.5, 135.5}) {
-            frame.Glow({x, y}, 6, kAmber.Faded(0.35));
-            frame.Fill(Diamond({x, y}, 2.2), kGold.Faded(0.85));
-        }
+    Picture frame({160, 152});
+    frame.Wash(Downward(0, 152, {kNight, kInk, kNight}));
+    for (const double y : {0.0, 151.0}) frame.Fill(Rectangle({0, y, 160, 1}), kGold.Faded(0.4));
+    frame.Stroke(Shape("M 0 130 Q 80 146 160 130"), kSlate, 1);
+    for (double x = 16; x < 160; x += 32) {
+        const double along = x / 160;
+        const Point light{x, 133 + 32 * along * (1 - along)};
+        frame.Glow(light, 8, kAmber.Faded(0.45));
+        frame.Fill(Ellipse(light, 2.2, 2.8), kGold);
     }
     const Box window{8, 18, 144, 108};
     frame.Fill(Rectangle(window.Inset(-1)), kSlate.Faded(0.7));
@@ -51,7 +52,7 @@ void AddButtons(DataSet& data) {
     // The third has only sixteen pixels before the next button's plate.
     for (int page = 0; page < 3; ++page) {
         data.AddPicture(NumberedPicture("obj\\e_003_", 5 + page),
-                        ButtonStrip({18, 30}, [&](Picture& cell, Look look) {
+                        ButtonStrip({18, 29}, [&](Picture& cell, Look look) {
                             DrawPlate(cell, RoundBox(cell.Bounds().Inset(1.5, 2.5), 5), look);
                             DrawText(cell, std::to_string(page + 1), cell.Bounds(),
                                      {.size = 15, .color = ColorsOf(look).content});
@@ -59,7 +60,16 @@ void AddButtons(DataSet& data) {
     }
     data.AddPicture("obj\\e_003_011.bmp", TileButton(kTile, Icon::Landscape, "Pictures"));
     data.AddPicture("obj\\e_003_012.bmp", TileButton(kTile, Icon::Book, "Scenes"));
-    data.AddPicture("obj\\e_007_001.bmp", TileButton(kTile, Icon::Film, "Movies"));
+    // Without its picture the button is not offered, and the base edition has no animations.
+    data.AddPicture("obj\\e_007_001.bmp", TileButton(kTile, Icon::Film, "Movies"), Storage::Alpha,
+                    Edition::Animation);
+}
+
+// Its top lies on the grid's last row.
+Picture Caption(int width, std::string_view words) {
+    Picture caption({width, 34});
+    DrawText(caption, words, {0, 8, caption.Bounds().width, 25}, {.size = 16, .spacing = 0.4, .glow = kInk});
+    return caption;
 }
 
 // Titles and captions are as wide as puts them in the middle of the screen.
@@ -68,22 +78,21 @@ void AddWords(DataSet& data) {
     data.AddPicture("obj\\e_000_001.bmp", Header({244, 36}, "Scenes"));
     data.AddPicture("obj\\e_007_000.bmp", Header({432, 38}, "Animations"));
 
-    const TextStyle style{.size = 16, .spacing = 0.4, .glow = kInk};
-    data.AddPicture("obj\\e_006_000.bmp", Label({352, 32}, "Look at the pictures you have seen", style));
-    data.AddPicture("obj\\e_006_001.bmp", Label({352, 32}, "Play a scene of the story again", style));
-    data.AddPicture("obj\\e_006_002.bmp", Label({220, 32}, "Back to the title", style));
-    data.AddPicture("obj\\e_007_002.bmp", Label({480, 32}, "Watch the animated scenes", style));
+    data.AddPicture("obj\\e_006_000.bmp", Caption(352, "Look at the pictures you have seen"));
+    data.AddPicture("obj\\e_006_001.bmp", Caption(352, "Play a scene of the story again"));
+    data.AddPicture("obj\\e_006_002.bmp", Caption(220, "Back to the title"));
+    data.AddPicture("obj\\e_007_002.bmp", Caption(480, "Watch the animated scenes"));
 }
 
 void AddProgressPanel(DataSet& data) {
-    Picture panel({184, 42});
+    Picture panel({184, 44});
     DrawPlate(panel, RoundBox(panel.Bounds().Inset(1), 8), Look::Normal);
     data.AddPicture("obj\\e_004_000.bmp", panel);
 
     for (int tab = 0; tab < std::ssize(kTabs); ++tab) {
-        Picture plate({120, 18});
-        plate.Fill(IconShape(kTabs[tab].icon, {6, 10}, 11), kGold);
-        DrawText(plate, kTabs[tab].name, {14, 1, 104, 17},
+        Picture plate({120, 20});
+        plate.Fill(IconShape(kTabs[tab].icon, {6.5, 10.5}, 10), kGold);
+        DrawText(plate, kTabs[tab].name, {13.5, 2, 104, 17},
                  {.face = Face::Title, .size = 15, .color = kGold, .align = Align::Left, .weight = 0.5});
         data.AddPicture(NumberedPicture("obj\\e_005_", tab), plate);
     }
