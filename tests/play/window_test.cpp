@@ -197,6 +197,17 @@ TEST_F(RealWindow, SigintEndsItEvenWhileTheQuestionIsOpen) {
     EXPECT_TRUE(Says("no\nexit\n"));
 }
 
+TEST(RealDisplay, AClosedTerminalEndsTheProgramInGoodOrder) {
+    PlayDesktop desktop(kScreen);
+    // The tests may themselves run under nohup.
+    const auto before = signal(SIGHUP, SIG_DFL);
+    const auto probe = desktop.Start({PROBE_PROGRAM});
+    signal(SIGHUP, before);
+    ASSERT_TRUE(desktop.AwaitWindow(*probe)) << probe->Errors();
+    probe->Signal(SIGHUP);
+    EXPECT_TRUE(Eventually([&] { return probe->Output().ends_with("exit\n"); }));
+}
+
 TEST(RealDisplay, FullScreenFromTheFirstFrameOnHolds) {
     PlayDesktop desktop(kScreen);
     const auto probe = desktop.Start({PROBE_PROGRAM, "full"});

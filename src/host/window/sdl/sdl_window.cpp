@@ -27,6 +27,11 @@ void CatchTerminationSignals() {
     action.sa_handler = [](int) { ++g_SignalCount; };
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+
+    // Closing the terminal must not lose the stores either, unless the program was started to outlive it.
+    struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        sigaction(SIGHUP, &action, nullptr);
 }
 
 SDL_Rect ToSdl(const RECT& area) { return {area.left, area.top, area.Width(), area.Height()}; }
