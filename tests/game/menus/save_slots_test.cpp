@@ -107,7 +107,8 @@ TEST_F(SaveSlots, WhicheverFileCallFailsTheResultTellsWhatIsOnTheDisk) {
     for (const bool lasting : {false, true}) {
         std::set<SaveResult> results;
         for (int failing = 0, calls = 1; failing < calls; ++failing) {
-            SCOPED_TRACE(testing::Message() << "call " << failing << (lasting ? " and all later writes" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << "call " << failing << (lasting ? " and all later writes" : ""));
             for (const auto& [file, bytes] : files) game.Folder().Write(file, bytes);
             game.App().Config(ConfigItem::LastSavedSlot) = kOtherSlot;
             CSaveSlots slots(game.App());
@@ -115,7 +116,8 @@ TEST_F(SaveSlots, WhicheverFileCallFailsTheResultTellsWhatIsOnTheDisk) {
             SaveResult result;
             {
                 const host::FileFaults faults([&](FileCall call) {
-                    const bool writes = call == FileCall::Write || call == FileCall::Sync || call == FileCall::Rename;
+                    const bool writes =
+                        call == FileCall::Write || call == FileCall::Sync || call == FileCall::Rename;
                     const int number = calls++;
                     return number == failing || (lasting && writes && number > failing) ? FileFault::Fail
                                                                                         : FileFault::None;
@@ -171,7 +173,8 @@ TEST_F(SaveSlots, OnlyFilesThatAreMissingAreWrittenOnLeaving) {
     EXPECT_EQ(folder.ReadText("save/save04.sav"), "copied in meanwhile");
     EXPECT_EQ(folder.Read("save/save07.sav"), good);
     EXPECT_EQ(ReadStore("save\\save05.sav", kGameStoreShape).GetValue(150), 0);
-    EXPECT_THAT(folder.Files(), testing::Contains(testing::MatchesRegex("save/save[0-9]+.sav")).Times(testing::Ge(19)));
+    EXPECT_THAT(folder.Files(),
+                testing::Contains(testing::MatchesRegex("save/save[0-9]+.sav")).Times(testing::Ge(19)));
     EXPECT_TRUE(CSaveSlots(game.App()).IsUsed(kSlot));
 }
 
@@ -191,7 +194,8 @@ TEST_F(SaveSlots, TheThumbnailPlacesTheFiguresThatAreShown) {
     const auto expectThumbnail = [&](bool stills, SIZE size, uint32_t back, std::vector<int> lefts) {
         host::Canvas expected(size, 32);
         expected.Fill(MakeRect(size), back);
-        for (int figure = 0; const int left : lefts) expected.Fill({left, 0, left + 10, 10}, colors[figure++]);
+        for (int figure = 0; const int left : lefts)
+            expected.Fill({left, 0, left + 10, 10}, colors[figure++]);
         CSurface thumbnail;
         ComposeThumbnail(thumbnail, app.m_GameVars, stills);
         EXPECT_TRUE(test::SamePicture(test::Snapshot(thumbnail), expected));

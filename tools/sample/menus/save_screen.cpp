@@ -28,7 +28,7 @@ void DrawRow(Picture& panel) {
     panel.Fill(Sparkle({301, 28}, 6), kGold);
     DrawText(panel, "day", {295, 58, 60, 24}, {.size = 15, .color = kMist, .align = Align::Left});
     panel.Fill(Rectangle({264, 47, 424, 1}), Across(264, 688, {kGold.Faded(0.45), kGold.Faded(0.08)}));
-    panel.Fill(RoundBox({260, 86, 430, 28}, 5), kInk.Faded(0.7));
+    panel.Fill(RoundBox({260, 86, 430, 23}, 5), kInk.Faded(0.7));
 }
 
 // The pages lie on each other like sheets, and each tab comes out from under the edge of its own.
@@ -98,11 +98,12 @@ void MakeSaveScreen(DataSet& data) {
         const std::string slots =
             std::to_string(page * kRowCount + 1) + "-" + std::to_string((page + 1) * kRowCount);
         // The left end of a closed tab is hidden under the sheets.
-        data.AddPicture(
-            NumberedPicture("obj\\d_003_", 1 + page), ButtonStrip({86, 34}, [&](Picture& cell, Look look) {
-                DrawPlate(cell, RoundBox(cell.Bounds().Inset(2.5), 6), look);
-                DrawText(cell, slots, {22, 0, 58, 34}, {.size = 15, .color = ColorsOf(look).content});
-            }));
+        data.AddPicture(NumberedPicture("obj\\d_003_", 1 + page),
+                        ButtonStrip({86, 34}, [&](Picture& cell, Look look) {
+                            DrawPlate(cell, RoundBox(cell.Bounds().Inset(2.5), 6), look);
+                            DrawText(cell, slots, {look == Look::Pressed ? 14.0 : 22.0, 0, 58, 34},
+                                     {.size = 15, .color = ColorsOf(look).content});
+                        }));
     }
 
     constexpr std::pair<Icon, std::string_view> kModes[] = {
