@@ -3,30 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "compare_sizes.h"
 #include "platform/file/file.h"
 #include "script/adv_command_control.h"
 #include "support/host/temp_folder.h"
 
-// Each case times a small and a large job in turns, and shows how many times longer the large one takes.
 namespace miravune {
 namespace {
-
-template <typename Job>
-void CompareSizes(benchmark::State& state, Job job, const char* small, const char* large) {
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double, std::micro> smallTime{}, largeTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const bool smallWorked = job(small);
-        const auto middle = Clock::now();
-        if (!job(large) || !smallWorked) state.SkipWithError("the job went wrong");
-        smallTime += middle - start;
-        largeTime += Clock::now() - middle;
-    }
-    state.counters["small_us"] = {smallTime.count(), benchmark::Counter::kAvgIterations};
-    state.counters["large_us"] = {largeTime.count(), benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = largeTime / smallTime;
-}
 
 // The aim is a ratio of at most 3.
 void MissingNameAmong10000Over100(benchmark::State& state) {

@@ -50,6 +50,8 @@ void CGameApp::SetDefaultConfig() {
 void CGameApp::ApplyConfig() {
     if (const int mode = Config(ConfigItem::ScreenMode); mode != GetFullScreenBitCount()) {
         SetFullScreen(IsBitCountUsable(mode) ? mode : 0);
+        // A window that stays a window reports no change.
+        Config(ConfigItem::ScreenMode) = GetFullScreenBitCount();
     }
 
     // Setting a volume ends a fade, so a player whose volume stays is left alone.

@@ -105,6 +105,8 @@ void CStage::RestoreFromSave() {
     const bool noise = m_App.Var(GameVariable::Noise) != 0;
     NoiseOff();
     for (int slot = 0; slot < kSlotCount; ++slot) {
+        // A movie leaves its slot alone, where a picture of the game that has been left would stay.
+        m_Content.ClearPicture(slot);
         if (m_App.Var(GameVariable::PictureShown + slot) != 0) {
             SetPicture(slot, std::string(m_App.Var(GameString::PictureName + slot)));
         } else if (slot == kBackground) {

@@ -9,8 +9,11 @@ bool CScaledSprite::Load(const std::string& path, int bitCount, bool withDC) {
     const SIZE size = picture.GetSizeValue();
     if (!m_Scaled.Create(size.cx * 5 / 3, size.cy * 5 / 3, bitCount, withDC)) return false;
 
-    m_Scaled.SetAlphaEnabled(true);
-    m_Scaled.FillAlpha(0);
+    // Stretching a picture without a plane would leave a cleared one clear, and the sprite invisible.
+    if (picture.IsAlphaEnabled()) {
+        m_Scaled.SetAlphaEnabled(true);
+        m_Scaled.FillAlpha(0);
+    }
     m_Scaled.Blt(&picture, m_Scaled.GetBounds(), kAlphaOpaque);
     m_Path = path;
     m_BitCount = bitCount;

@@ -14,8 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folders are real, so that nothing is ever written into the sample itself.
-void LinkSample(std::string_view name, const TempFolder& folder) {
-    const fs::path sample = fs::read_symlink("/proc/self/exe").parent_path() / name;
+void LinkSample(const fs::path& sample, const TempFolder& folder) {
     ASSERT_TRUE(fs::is_directory(sample)) << sample << " has not been built";
     for (fs::recursive_directory_iterator entry(sample), end; entry != end; ++entry) {
         const fs::path relative = entry->path().lexically_relative(sample);
@@ -73,7 +72,9 @@ private:
 };
 
 TestGame::TestGame(GameData data, SIZE screen) : m_Desktop(screen) {
-    if (data != GameData::None) LinkSample(data == GameData::BaseSample ? "sample-base" : "sample", m_Folder);
+    if (data != GameData::None)
+        LinkSample(data == GameData::BaseSample ? MIRAVUNE_BASE_SAMPLE_FOLDER : MIRAVUNE_SAMPLE_FOLDER,
+                   m_Folder);
     m_Audio.FollowClock();
 }
 

@@ -11,6 +11,7 @@
 #include "support/host/manual_audio.h"
 #include "support/host/manual_clock.h"
 #include "support/host/manual_desktop.h"
+#include "support/host/scoped_variable.h"
 #include "support/host/temp_folder.h"
 
 namespace miravune::test {
@@ -86,6 +87,8 @@ private:
     class Application;
 
     TempFolder m_Folder;
+    // The link to the script tool must not reach a tool or a game that is really running.
+    ScopedVariable m_NamedObjects{"XDG_RUNTIME_DIR", m_Folder.Path().parent_path()};
     ManualClock m_Clock;
     FixedRandomSeed m_Seed{1};
     ManualAudio m_Audio;
