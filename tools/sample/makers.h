@@ -7,6 +7,11 @@ namespace miravune::sample {
 
 // art/
 void MakeOverlay(DataSet& data);
+void MakeMovies(DataSet& data);
+void MakeEvents(DataSet& data);
+void MakeStaffRoll(DataSet& data);
+void MakeScenery(DataSet& data);
+void MakeFigures(DataSet& data);
 void MakeStoryScreen(DataSet& data);
 void MakeMasks(DataSet& data);
 
@@ -28,6 +33,11 @@ void MakeGalleryPictures(DataSet& data);
 inline constexpr void (*kMakers[])(DataSet&) = {
     // art/
     MakeOverlay,
+    MakeMovies,
+    MakeEvents,
+    MakeStaffRoll,
+    MakeScenery,
+    MakeFigures,
     MakeStoryScreen,
     MakeMasks,
 

@@ -55,14 +55,6 @@ constexpr std::string_view kFireworks = "ev\\town02a.bmp";
 constexpr std::string_view kAllTogether = "ev\\town03a.bmp";  // the four at the festival
 }  // namespace event
 
-// Small round pictures with alpha, to be placed freely as images.
-namespace keepsake {
-constexpr int kSide = 200;
-constexpr std::string_view kLantern = "ev\\item01.bmp";
-constexpr std::string_view kStarChart = "ev\\item02.bmp";
-constexpr std::string_view kKey = "ev\\item03.bmp";
-}  // namespace keepsake
-
 // Silent loops of four seconds.
 struct MovieNames {
     std::string_view movie;

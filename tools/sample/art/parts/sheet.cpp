@@ -32,7 +32,7 @@ constexpr Light kLights[] = {
      .lamps = 1},
 };
 
-constexpr Color kLamplight = Rgb(0xFFE2BC);
+constexpr Color kLamplight = Rgb(0xFFDCB0);
 
 }  // namespace
 

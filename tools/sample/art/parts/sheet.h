@@ -26,6 +26,7 @@ public:
 
     // For what gives light of its own, and for placing and clipping.
     Picture* operator->() const { return m_pPicture; }
+    Picture& operator*() const { return *m_pPicture; }
     bool Is(Hour hour) const { return m_Hour == hour; }
     const Light& GetLight() const { return m_Light; }
 
@@ -58,6 +59,6 @@ constexpr Color kStone = Rgb(0xC9B7A8);
 constexpr Color kGrass = Rgb(0x7DB88A);
 constexpr Color kLeaf = Rgb(0x3F8F7C);
 
-constexpr Color Shaded(Color color, double share) { return Mix(color, color * Rgb(0x6A5C9A), share); }
+constexpr Color Shaded(Color color, double share) { return Mix(color, color * Rgb(0x86608E), share); }
 
 }  // namespace miravune::sample

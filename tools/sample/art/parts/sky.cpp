@@ -16,7 +16,11 @@ void DrawSky(const Sheet& sheet, double horizon, double phase) {
         const double size = dice.Between(0.5, 1.3);
         const double twinkle = 0.7 + Polar(0.3, phase + dice.Between(0, 1)).x;
         const Color color = kCream.Faded(light.stars * twinkle * (1 - at.y / horizon * 0.9));
-        sheet->Fill(i % 16 ? Circle(at, size) : Sparkle(at, size * 5), color);
+        if (i % 16) {
+            sheet->Fill(Circle(at, size), color);
+        } else {
+            sheet->Fill(Sparkle(at, size * 6 * color.alpha), kCream);
+        }
     }
 }
 
