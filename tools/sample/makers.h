@@ -28,6 +28,7 @@ void MakeSaveScreen(DataSet& data);
 void MakeConfigurationPictures(DataSet& data);
 void MakeLogos(DataSet& data);
 void MakeTitlePictures(DataSet& data);
+void MakeMusicGalleryPictures(DataSet& data);
 void MakeGalleryPictures(DataSet& data);
 
 inline constexpr void (*kMakers[])(DataSet&) = {
@@ -54,6 +55,7 @@ inline constexpr void (*kMakers[])(DataSet&) = {
     MakeConfigurationPictures,
     MakeLogos,
     MakeTitlePictures,
+    MakeMusicGalleryPictures,
     MakeGalleryPictures,
 };
 

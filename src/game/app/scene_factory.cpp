@@ -3,6 +3,7 @@
 #include "game/app/game_app.h"
 #include "game/menus/config/config_scene.h"
 #include "game/menus/gallery/extra_scene.h"
+#include "game/menus/music/sound_view_scene.h"
 #include "game/menus/save/save_load_scene.h"
 #include "game/menus/scene_change.h"
 #include "game/menus/title/boot_scene.h"
@@ -30,6 +31,7 @@ CSceneBase* CSceneFactory::Create(int sceneId) {
         case SceneId::LoadInGame: return new CSaveLoadScene(m_App, true, sceneId == SceneId::LoadFromTitle);
         case SceneId::SaveFromTitle:
         case SceneId::SaveInGame: return new CSaveLoadScene(m_App, false, sceneId == SceneId::SaveFromTitle);
+        case SceneId::SoundGallery: return new CSoundViewScene(m_App);
         case SceneId::ConfigFromTitle:
         case SceneId::ConfigInGame: return new CConfigScene(m_App, sceneId == SceneId::ConfigFromTitle);
         case SceneId::GameCall: return new CGameCallScene(m_App);

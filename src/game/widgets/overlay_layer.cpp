@@ -24,15 +24,18 @@ bool COverlayLayer::Load(int opacity) {
 
 bool COverlayLayer::_LoadImage() {
     if (!m_Image.Load("obj\\c_000_000.bmp")) return false;
+    if (m_Opacity < kAlphaOpaque) Tint(0, static_cast<uint8_t>(std::min(kAlphaOpaque - m_Opacity, 255)), 0);
+    return true;
+}
+
+void COverlayLayer::Tint(COLORREF color, uint8_t alpha, int top) {
     CSurface shade;
     const SIZE size = m_Image.GetSizeValue();
-    if (m_Opacity < kAlphaOpaque && shade.Create(size.cx, size.cy)) {
-        shade.Fill(0);
-        shade.SetAlphaEnabled(true);
-        shade.FillAlpha(static_cast<uint8_t>(std::min(kAlphaOpaque - m_Opacity, 255)));
-        m_Image.Blt(&shade, 0, 0, kAlphaOpaque);
-    }
-    return true;
+    if (size.cy <= top || !shade.Create(size.cx, size.cy - top)) return;
+    shade.Fill(color);
+    shade.SetAlphaEnabled(true);
+    shade.FillAlpha(alpha);
+    m_Image.Blt(&shade, 0, top, kAlphaOpaque);
 }
 
 void COverlayLayer::Release() {

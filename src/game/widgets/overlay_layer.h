@@ -15,6 +15,8 @@ class COverlayLayer : public IDrawable {
 public:
     // The picture is darkened once, here, and then drawn opaque.
     bool Load(int opacity);
+    // Washes the picture with a colour from row `top` down, until it is next loaded or refreshed.
+    void Tint(COLORREF color, uint8_t alpha, int top);
     void Release();
     void Pause() { m_bPaused = true; }
     void Resume() { m_bPaused = false; }

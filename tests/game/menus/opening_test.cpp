@@ -146,7 +146,8 @@ TEST_F(OpeningMovie, FillsTheWindowUntilItIsReplacedAndLeavesNothingBehind) {
     EXPECT_EQ(game.GetSceneId(), SceneId::Movie);
 
     game.App().m_pSceneManager->RequestReturn();
-    game.RunFrames(2);
+    game.App().Fade(10);
+    game.RunFrames(12);
     EXPECT_EQ(game.Pixel(kOnLogo), kWhite);
     EXPECT_EQ(game.Pixel({799, 599}), 0u);
     EXPECT_FALSE(game.Folder().Exists("temp"));

@@ -76,12 +76,11 @@ Picture WordButton(SIZE size, std::string_view label, double textSize) {
                               .spacing = 1,
                               .weight = 0.6,
                               .glow = isLit ? kAmber.Faded(0.8) : kInk};
-        MakeClickable(cell);
         DrawText(cell, label, box.Inset(4, 0), style);
         if (!isLit) return;
-        const double reach = TextWidth(label, style) / 2 + 14;
-        if (reach + 6 > box.width / 2) return;
-        for (const double side : {-reach, reach}) cell.Fill(Sparkle(box.Center() + Point{side, 0}, 6), kGold);
+        const Point under = box.Center() + Point{0, 16.5};
+        DrawRule(cell, under.x - 52, under.x + 52, under.y - 0.5);
+        cell.Fill(Diamond(under, 3), kGold);
     });
 }
 
@@ -174,6 +173,12 @@ Picture Label(SIZE size, std::string_view text, const TextStyle& style) {
     Picture label(size);
     DrawText(label, text, label.Bounds(), style);
     return label;
+}
+
+Picture Caption(int width, std::string_view words) {
+    Picture caption({width, 34});
+    DrawText(caption, words, {0, 8, caption.Bounds().width, 25}, {.size = 16, .spacing = 0.4, .glow = kInk});
+    return caption;
 }
 
 Picture Digit(SIZE size, int digit, TextStyle style) {

@@ -49,6 +49,8 @@ void DrawHeader(Picture& picture, std::string_view title, const Box& box);
 Picture Header(SIZE size, std::string_view title);
 
 Picture Label(SIZE size, std::string_view text, const TextStyle& style = {});
+// What a gallery says of the button under the pointer. Its top is clear, to lie over the grid's last row.
+Picture Caption(int width, std::string_view words);
 // As large as the size allows.
 Picture Digit(SIZE size, int digit, TextStyle style = {});
 

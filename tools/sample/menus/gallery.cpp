@@ -65,13 +65,6 @@ void AddButtons(DataSet& data) {
                     Edition::Animation);
 }
 
-// Its top lies on the grid's last row.
-Picture Caption(int width, std::string_view words) {
-    Picture caption({width, 34});
-    DrawText(caption, words, {0, 8, caption.Bounds().width, 25}, {.size = 16, .spacing = 0.4, .glow = kInk});
-    return caption;
-}
-
 // Titles and captions are as wide as puts them in the middle of the screen.
 void AddWords(DataSet& data) {
     data.AddPicture("obj\\e_000_000.bmp", Header({244, 36}, "Pictures"));

@@ -14,7 +14,7 @@ struct MenuWord {
 
 constexpr MenuWord kMenuWords[] = {
     {"obj\\c_002_000.bmp", {142, 42}, "Start"},
-    {"obj\\c_002_001.bmp", {248, 42}, "From the Beginning"},
+    {"obj\\c_002_001.bmp", {248, 42}, "The Story"},
     {"obj\\c_002_002.bmp", {140, 42}, "Epilogue"},
     {"obj\\c_002_003.bmp", {142, 42}, "Load"},
     {"obj\\c_002_004.bmp", {104, 40}, "Extras"},
@@ -36,10 +36,10 @@ Picture Logo(std::string_view subtitle) {
     logo.Stroke(name, gilt, 1.4);
     logo.Fill(name, gilt);
 
-    const TextStyle style{.size = 13, .color = kCream, .spacing = 4.5, .glow = kInk};
+    const TextStyle style{.size = 13, .color = kCream, .spacing = 4.5, .weight = 0.5, .glow = kInk};
     const Box line{0, 102, 472, 20};
-    DrawText(logo, subtitle, line, style);
     const double start = TextWidth(subtitle, style) / 2 + 15, end = line.width / 2 - 14;
+    DrawText(logo, subtitle, line, style);
     logo.Placed(line.Center(), 1, [&] {
         logo.BothSides([&] {
             logo.Fill(Rectangle({start, 0, end - start, 1}), Across(start, end, {kGold, kGold.Faded(0)}));
@@ -63,7 +63,6 @@ Picture Strip(std::string_view edition) {
 
 Picture Prompt() {
     Picture prompt({256, 40});
-    prompt.Haze(Pill(prompt.Bounds().Inset(22, 11)), kInk.Faded(0.8), 11);
     DrawHeader(prompt, "Click to begin", prompt.Bounds().Inset(0, 6));
     return prompt;
 }

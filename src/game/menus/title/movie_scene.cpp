@@ -24,7 +24,11 @@ CMovieScene::CMovieScene(CGameApp& app)
 CMovieScene::~CMovieScene() {
     m_pPrimary.reset();
     m_pMovie.reset();
-    if (m_bMadeDirectDraw) CDirectDrawManager::Release(m_App.GetHWnd());
+    if (m_bMadeDirectDraw) {
+        // A fade that began meanwhile has its pictures from this object, and would swallow the next scene's.
+        m_App.m_Transition._End();
+        CDirectDrawManager::Release(m_App.GetHWnd());
+    }
     if (m_bMadeCopy) host::RemoveFile(kCopyFile);
 }
 
