@@ -61,8 +61,4 @@ Files DataSet::FilesOf(Edition edition) const {
     return all;
 }
 
-std::string NumberedPicture(std::string_view stem, int number) {
-    return std::string(stem) + std::to_string(1000 + number).substr(1) + ".bmp";
-}
-
 }  // namespace miravune::sample

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/widgets/picture_names.h"
+#include "pack/folder_writer.h"
+
 namespace miravune::sample {
 
 class Picture;
@@ -21,8 +24,7 @@ enum class Storage {
 };
 
 using Bytes = std::vector<uint8_t>;
-// By engine path.
-using Files = std::map<std::string, Bytes>;
+using pack::Files;
 
 // Collects the files of the sample game. Any thread may add to it.
 class DataSet {
@@ -42,8 +44,5 @@ private:
     std::map<Edition, Files> m_Files;
     bool m_bSound = true;
 };
-
-// "obj\j_000_007.bmp" for ("obj\j_000_", 7).
-std::string NumberedPicture(std::string_view stem, int number);
 
 }  // namespace miravune::sample

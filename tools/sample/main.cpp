@@ -2,11 +2,12 @@
 #include <cstdio>
 
 #include "host/file/paths.h"
-#include "sample/install.h"
+#include "pack/folder_writer.h"
 #include "sample/kit/parallel.h"
 #include "sample/makers.h"
 #include "sample/packing.h"
 
+using namespace miravune;
 using namespace miravune::sample;
 
 // Writes both editions of the sample game into folders of their own in the given one.
@@ -16,7 +17,7 @@ int main(int argumentCount, char** arguments) {
         return 2;
     }
 
-    const std::string parent = miravune::host::ToEnginePath(arguments[1]) + '\\';
+    const std::string parent = host::ToEnginePath(arguments[1]) + '\\';
 
     DataSet data;
     ForEachInParallel(kMakers, [&](auto make) { make(data); });
@@ -26,7 +27,7 @@ int main(int argumentCount, char** arguments) {
                                                             {Edition::Base, "sample-base"}};
     std::atomic<bool> hasFailed = false;
     ForEachInParallel(kFolders, [&](const auto& target) {
-        if (!Install(Pack(data.FilesOf(target.first)), parent + target.second)) hasFailed = true;
+        if (!pack::WriteFolder(Pack(data.FilesOf(target.first)), parent + target.second)) hasFailed = true;
     });
     return hasFailed ? 1 : 0;
 }

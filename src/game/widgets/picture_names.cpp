@@ -1,7 +1,5 @@
 #include "game/widgets/picture_names.h"
 
-#include <cstdio>
-
 namespace miravune {
 namespace {
 
@@ -15,12 +13,6 @@ std::string TakeField(std::string_view& rest) {
 }
 
 }  // namespace
-
-std::string NumberedPicture(std::string_view stem, int number) {
-    char tail[16];
-    std::snprintf(tail, sizeof tail, "%03d.bmp", number);
-    return std::string(stem) + tail;
-}
 
 std::string WithoutHighFolder(std::string_view name) {
     constexpr std::string_view kFolder = "high\\";

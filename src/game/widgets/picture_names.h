@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,7 +8,11 @@
 namespace miravune {
 
 // "obj\j_000_" and 7 give "obj\j_000_007.bmp".
-std::string NumberedPicture(std::string_view stem, int number);
+inline std::string NumberedPicture(std::string_view stem, int number) {
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "%03d.bmp", number);
+    return std::string(stem) + tail;
+}
 
 // Scripts may name the copy of a picture in the folder "high\". Five bytes are dropped from the front
 // wherever in the name that folder stands.

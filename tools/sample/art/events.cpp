@@ -21,7 +21,7 @@ void DrawBackdrop(const Sheet& sheet, Place place, Point focus, double zoom) {
 
 void DrawPortrait(const Sheet& sheet, Person person, Mood mood, Point head, double scale) {
     sheet->Glow(head + Point{0, 60}, 300 * scale, kGold.Faded(0.16));
-    DrawPerson(sheet.Lamplit(0.88), person, mood, head, scale);
+    DrawPerson(sheet.Spotlit(), person, mood, head, scale);
 }
 
 void AtulaOnTheQuay(const Sheet& sheet) {
@@ -37,8 +37,8 @@ void AtulaAtTheLamp(const Sheet& sheet) {
 }
 
 void KonradAtHisBench(const Sheet& sheet) {
-    DrawBackdrop(sheet, DrawWorkshop, {60, 130}, 1.3);
-    DrawPortrait(sheet, Person::Konrad, sheet.Is(Hour::Day) ? Mood::Calm : Mood::Happy, {290, 146}, 1.08);
+    DrawBackdrop(sheet, DrawWorkshopWall, {0, 130}, 1.4);
+    DrawPortrait(sheet, Person::Konrad, sheet.Is(Hour::Day) ? Mood::Calm : Mood::Happy, {310, 146}, 1.08);
     sheet->Placed({0, 40}, 1, [&] { DrawWorkbench(sheet); });
 }
 
@@ -75,6 +75,7 @@ void SerelsConstellation(const Sheet& sheet) {
 
 void RuikaRows(const Sheet& sheet) {
     DrawBay(sheet);
+    if (sheet.Is(Hour::Night)) DrawFloatingLanterns(sheet, {10, 296, 780, 200}, 40);
     // Her knees are in the boat.
     sheet->Inside(Rectangle({0, 0, kScreen.cx, 480}), [&] {
         DrawPortrait(sheet, Person::Ruika, sheet.Is(Hour::Dusk) ? Mood::Calm : Mood::Happy, {500, 164}, 0.9);
@@ -86,14 +87,14 @@ void RuikaRows(const Sheet& sheet) {
 void HarbourCat(const Sheet& sheet) {
     const bool isAwake = !sheet.Is(Hour::Day);
     const Sheet near = sheet.Lamplit(0.85);
-    DrawBackdrop(sheet, DrawHarbour, {480, 230}, 1.45);
+    DrawBackdrop(sheet, DrawHarbour, {480, 130}, 1.3);
     near.Cut(Rectangle({-10, 420, 820, 190}), Shaded(kStone, 0.6), 8);
     for (int row = 0; row < 3; ++row) {
         for (double x = -70.0 * (row % 2) - 20; x < kScreen.cx; x += 150)
             near.Cut(RoundBox({x, 440 + row * 60.0, 144, 54}, 10), kStone);
     }
     near.Cut(RoundBox({-10, 400, 820, 38}, 6), Mix(kStone, kCream, 0.5), 8);
-    DrawCat(near, {330, 410}, 1.9, isAwake);
+    DrawCat(sheet.Spotlit(), {330, 410}, 1.9, isAwake);
     if (isAwake) DrawHandLamp(near, {580, 272}, 1.75, kBrass);
 }
 
@@ -106,18 +107,18 @@ void DrawFireworks(const Sheet& sheet) {
 }
 
 void Fireworks(const Sheet& sheet) {
-    sheet->Placed({0, 120}, 1, [&] { DrawBay(sheet); });
+    DrawLowBay(sheet);
     DrawFireworks(sheet);
 }
 
 void AllTogether(const Sheet& sheet) {
-    const Sheet near = sheet.Lamplit(0.92);
+    const Sheet near = sheet.Spotlit();
     DrawBackdrop(sheet, DrawBay, {400, 0}, 1.3);
     DrawFireworks(sheet);
-    DrawPerson(near, Person::Ruika, Mood::Happy, {140, 226}, 0.88);
+    DrawPerson(near, Person::Ruika, Mood::Happy, {156, 226}, 0.88);
     DrawPerson(near, Person::Konrad, Mood::Happy, {668, 222}, 0.88);
-    DrawPerson(near, Person::Serel, Mood::Happy, {500, 276}, 0.84);
-    DrawPerson(near, Person::Atula, Mood::Happy, {308, 266}, 0.86);
+    DrawPerson(near, Person::Serel, Mood::Happy, {506, 276}, 0.84);
+    DrawPerson(near, Person::Atula, Mood::Happy, {318, 266}, 0.86);
 }
 
 using namespace event;
@@ -134,7 +135,7 @@ constexpr Painting kEvents[] = {
     {kSerelsConstellation, SerelsConstellation, Hour::Night},
     {kRuikaRowsByDay, RuikaRows, Hour::Day},
     {kRuikaRowsAtDusk, RuikaRows, Hour::Dusk},
-    {kRuikaAmongTheLanterns, RuikaRows, Hour::Festival},
+    {kRuikaAmongTheLanterns, RuikaRows, Hour::Night},
     {kHarbourCat, HarbourCat, Hour::Day},
     {kHarbourCatAtNight, HarbourCat, Hour::Night},
     {kFireworks, Fireworks, Hour::Festival},

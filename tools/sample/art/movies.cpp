@@ -27,10 +27,6 @@ struct Loop {
 // The two beams change places in half a turn.
 void TurnBeams(const Sheet& sheet, double phase) { DrawCapeBeams(sheet, phase / 2); }
 
-void DrawLowBay(const Sheet& sheet) {
-    sheet->Placed({0, 110}, 1, [&] { DrawBay(sheet); });
-}
-
 void RaiseLanterns(const Sheet& sheet, double phase) {
     DrawRisingLanterns(sheet, {-20, -20, 800, 440}, 22, phase);
 }
@@ -59,16 +55,15 @@ void ShowTitle(const Sheet& sheet, double phase) {
               .glow = kInk.Faded(opacity)});
 }
 
-Picture Frame(const Loop& loop, const Picture& background, int frame) {
-    Picture picture(kScreen);
+void DrawFrame(Picture& picture, const Loop& loop, const Picture& background, int frame) {
     picture.Draw(background);
     loop.move(Sheet(picture, loop.hour), double(frame) / kFrameCount);
-    return picture;
 }
 
 Bytes Encode(const Loop& loop, const Picture& background) {
+    Picture picture(kScreen);
     const auto paint = [&](int frame, host::Canvas& canvas) {
-        Picture picture = Frame(loop, background, frame);
+        DrawFrame(picture, loop, background, frame);
         const host::Canvas drawn(reinterpret_cast<uint8_t*>(picture.Pixels().data()), kScreen.cx * 4, kScreen,
                                  32);
         canvas.Copy({}, drawn, drawn.Bounds());
@@ -92,7 +87,8 @@ void MakeMovies(DataSet& data) {
         data.Add(names.movie, Encode(loop, background));
         if (names.still.empty()) return;
 
-        const Picture still = Frame(loop, background, 0);
+        Picture still(kScreen);
+        DrawFrame(still, loop, background, 0);
         AddStagePicture(data, names.still, still);
         data.AddPicture(names.small, SmallTwin(still), Storage::Opaque);
     });

@@ -79,9 +79,11 @@ void DrawRisingLanterns(const Sheet& sheet, const Box& box, int trailCount, doub
 }
 
 void DrawFloatingLanterns(const Sheet& sheet, const Box& box, int count) {
+    Dice dice(17);
     for (int i = 0; i < count; ++i) {
         const double nearness = std::pow((i + 0.5) / count, 1.6);
-        const Point at{box.x + box.width * std::fmod(i * 0.618 + 0.2, 1), box.y + box.height * nearness};
+        const Point at{box.x + box.width * std::fmod(i * 0.618 + dice.Between(0, 0.16), 1),
+                       box.y + box.height * nearness};
         const double size = 3 + box.height * nearness * 0.055;
         DrawGlitter(sheet, at, size * 2.2, size * 4.5, kGold);
         sheet->Glow(at - Point{0, size}, size * 4, kAmber.Faded(0.55));

@@ -51,6 +51,12 @@ Sheet Sheet::Lamplit(double share) const {
     return sheet;
 }
 
+Sheet Sheet::Spotlit() const {
+    Sheet sheet = *this;
+    sheet.m_Light.ambient = Mix(m_Light.ambient, Rgb(0xFFF6EA), Is(Hour::Day) ? 0 : 0.82);
+    return sheet;
+}
+
 Sheet Sheet::WithLamps(double strength) const {
     Sheet sheet = *this;
     sheet.m_Light.lamps = strength;

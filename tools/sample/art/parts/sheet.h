@@ -34,6 +34,8 @@ public:
     Sheet Far(double distance) const;
     // Where lamps reach it, by that share.
     Sheet Lamplit(double share) const;
+    // Bright enough for a face to be read, and still tinged by the hour.
+    Sheet Spotlit() const;
     Sheet WithLamps(double strength) const;
 
     Color Lit(Color color) const;

@@ -1,5 +1,7 @@
 #include "sample/art/parts/sky.h"
 
+#include <algorithm>
+
 #include "sample/kit/dice.h"
 #include "sample/kit/icons.h"
 
@@ -10,12 +12,14 @@ void DrawSky(const Sheet& sheet, double horizon, double phase) {
     sheet->Wash(Downward(0, horizon, {light.sky.begin(), light.sky.end()}));
     if (light.stars == 0) return;
 
+    // Some pictures move the sky down.
+    constexpr double kHeadroom = 110;
     Dice dice(11);
-    for (int i = 0; i < 240; ++i) {
-        const Point at = dice.In({0, 0, kScreen.cx, horizon});
+    for (int i = 0; i < 330; ++i) {
+        const Point at = dice.In({0, -kHeadroom, kScreen.cx, horizon + kHeadroom});
         const double size = dice.Between(0.5, 1.3);
         const double twinkle = 0.7 + Polar(0.3, phase + dice.Between(0, 1)).x;
-        const Color color = kCream.Faded(light.stars * twinkle * (1 - at.y / horizon * 0.9));
+        const Color color = kCream.Faded(light.stars * twinkle * std::min(1.0, 1 - at.y / horizon * 0.9));
         if (i % 16) {
             sheet->Fill(Circle(at, size), color);
         } else {

@@ -14,7 +14,7 @@ void DrawSeascape(const Sheet& sheet, double horizon, double x) {
     const bool hasOrb = !sheet.Is(Hour::Festival), isSetting = sheet.Is(Hour::Dusk);
     DrawSky(sheet, horizon);
     if (hasOrb) DrawOrb(sheet, {x, isSetting ? horizon - 22 : horizon * 0.3}, isSetting ? 38 : 27);
-    DrawCloud(sheet, {x - 250, horizon * 0.36}, 0.85);
+    DrawCloud(sheet, {x - 220, horizon * 0.36}, 0.85);
     DrawCloud(sheet, {x + 240, horizon * 0.45}, 0.7);
     DrawCloud(sheet, {x - 120, horizon * 0.78}, 0.42);
     DrawSea(sheet, horizon);
@@ -71,7 +71,7 @@ void DrawHarbour(const Sheet& sheet) {
 }
 
 void DrawBay(const Sheet& sheet) {
-    DrawSeascape(sheet, 270, 440);
+    DrawSeascape(sheet, 270, 330);
     DrawTown(sheet.Far(0.3), {270, 280}, 0.52);
     DrawLighthouseAfar(sheet, {690, 286}, 0.5);
     DrawGulls(sheet, {560, 110}, 0.8);
@@ -81,6 +81,10 @@ void DrawBay(const Sheet& sheet) {
     }
     DrawWaves(sheet, 340, 44, 0.3);
     DrawWaves(sheet, 378, 60, 0.45);
+}
+
+void DrawLowBay(const Sheet& sheet) {
+    sheet->Placed({0, 110}, 1, [&] { DrawBay(sheet); });
 }
 
 void DrawFerryBoat(const Sheet& outside, Point waterline, double scale) {

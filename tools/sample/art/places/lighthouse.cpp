@@ -94,8 +94,8 @@ void DrawLampRoom(const Sheet& outside) {
     constexpr Point kLamp{400, 226};
     const bool isLit = outside.Is(Hour::Festival);
     const Sheet sheet = outside.Lamplit(isLit ? 0.85 : 0.2);
-    DrawView(outside, 310, 176);
-    DrawGulls(outside, {590, 130}, 0.8);
+    DrawView(outside, 310, 640);
+    DrawGulls(outside, {160, 150}, 0.8);
 
     Shape rail("M-10 372 Q400 330 810 372");
     for (double x = 10; x < kScreen.cx; x += 30)

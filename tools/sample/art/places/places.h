@@ -16,8 +16,11 @@ void DrawFerry(const Sheet& sheet);
 
 // The same places in pieces, for pictures that put something between them.
 void DrawBay(const Sheet& sheet);
+// With more sky.
+void DrawLowBay(const Sheet& sheet);
 void DrawFerryBoat(const Sheet& sheet, Point waterline, double scale);
 void DrawNearWaves(const Sheet& sheet, double y);
+void DrawWorkshopWall(const Sheet& sheet);
 void DrawWorkbench(const Sheet& sheet);
 void DrawCapeLand(const Sheet& sheet);
 void DrawCapeBeams(const Sheet& sheet, double turn);

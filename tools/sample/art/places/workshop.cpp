@@ -118,8 +118,8 @@ void DrawWorkbench(const Sheet& outside) {
     // The ribs of a lantern that has no paper yet.
     Shape ribs = Shape("M-36 -18 L36 -18 M-41 0 L41 0 M-36 18 L36 18");
     for (const double across : {11.0, 28.0, 41.0}) ribs += Ellipse({}, across, 38);
-    sheet.Pen(ribs.Moved({250, 400}), Rgb(0x8A5A36), 2);
-    sheet.Cut(RoundBox({234, 358, 32, 8}, 2) + RoundBox({232, 434, 36, 8}, 2), kDarkWood, 2);
+    sheet.Pen(ribs.Moved({96, 408}), Rgb(0x8A5A36), 2);
+    sheet.Cut(RoundBox({80, 366, 32, 8}, 2) + RoundBox({78, 442, 36, 8}, 2), kDarkWood, 2);
 
     for (const double lean : {-16.0, 1.0, 15.0}) {
         const Point tip{548 + lean, 372 + lean * lean / 30};
@@ -131,12 +131,16 @@ void DrawWorkbench(const Sheet& outside) {
     DrawHandLamp(sheet, {720, 372}, 0.95, kBrass);
 }
 
-void DrawWorkshop(const Sheet& outside) {
+void DrawWorkshopWall(const Sheet& outside) {
     DrawWall(Indoors(outside));
     DrawRoundWindow(outside);
     DrawShelves(Indoors(outside));
     DrawHangingLanterns(Indoors(outside));
-    DrawWorkbench(outside);
+}
+
+void DrawWorkshop(const Sheet& sheet) {
+    DrawWorkshopWall(sheet);
+    DrawWorkbench(sheet);
 }
 
 }  // namespace miravune::sample

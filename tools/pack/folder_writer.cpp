@@ -1,10 +1,10 @@
-#include "sample/install.h"
+#include "pack/folder_writer.h"
 
 #include "host/file/file.h"
 #include "host/file/folders.h"
 #include "host/trouble.h"
 
-namespace miravune::sample {
+namespace miravune::pack {
 namespace {
 
 constexpr std::string_view kSaveFolder = "save";
@@ -37,7 +37,7 @@ bool Write(const std::string& folder, const std::string& name, std::span<const u
 
 }  // namespace
 
-bool Install(const Files& files, const std::string& folder) {
+bool WriteFolder(const Files& files, const std::string& folder) {
     host::MakeFolder(folder);
     Empty(folder, kSaveFolder);
     for (const auto& [name, bytes] : files) {
@@ -46,4 +46,4 @@ bool Install(const Files& files, const std::string& folder) {
     return true;
 }
 
-}  // namespace miravune::sample
+}  // namespace miravune::pack
