@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "game/app/screen.h"
+#include "game/app/store_items.h"
+#include "graphics/draw/button.h"
+#include "graphics/surface/surface_handle.h"
+#include "platform/file/save_data.h"
+#include "sample/art/catalogue.h"
+#include "support/graphics/pictures.h"
+#include "support/play/play_desktop.h"
+
+namespace miravune::test {
+namespace {
+
+// A picture of the sample game and its place in the window.
+struct Sight {
+    std::string_view picture;
+    POINT position;
+};
+
+constexpr Sight kTitleStart{"obj\\c_002_000.bmp", {329, 159}};
+constexpr Sight kTitleLoad{"obj\\c_002_003.bmp", {329, 215}};
+constexpr Sight kSettings{"obj\\h_001_000.bmp", {706, 439}};
+constexpr Sight kExitTab{"obj\\i_000_000.bmp", {26, 6}};
+constexpr Sight kSaveLoadTab{"obj\\i_000_005.bmp", {585, 5}};
+constexpr Sight kSave{"obj\\i_007_000.bmp", {326, 184}};
+constexpr Sight kQuit{"obj\\i_002_001.bmp", {285, 228}};
+constexpr Sight kYes{"obj\\d_009_000.bmp", {328, 276}};
+constexpr Sight kSecondPage{"obj\\d_003_002.bmp", {696 + 8, 101}};
+constexpr Sight kThirdRowComment{"obj\\d_003_000.bmp", {590, 378}};
+constexpr Sight kReturn{"obj\\d_003_008.bmp", {738, 545}};
+
+constexpr POINT kThirdRow{340, 360};
+constexpr POINT kNowhere{20, 300};
+constexpr RECT kAboveTheMessageWindow{0, 0, 800, 400};
+constexpr RECT kThirdRowText{260, 412, 560, 432};
+
+// Blending rounds, also where it is opaque.
+constexpr int kTolerance = 3;
+constexpr char kComment[] = "On the ferry, day 1";
+
+bool IsNear(uint32_t a, uint32_t b) {
+    for (const int shift : {0, 8, 16}) {
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > kTolerance) return false;
+    }
+    return true;
+}
+
+// The real program, worked by what a player sees: it knows a screen by the sample's pictures.
+class RealGame : public testing::Test {
+protected:
+    RealGame() {
+        for (const auto& entry : std::filesystem::directory_iterator(MIRAVUNE_SAMPLE_FOLDER)) {
+            const std::string name = entry.path().filename();
+            if (name != "save") std::filesystem::create_symlink(entry.path(), desktop.Folder().Path(name));
+        }
+    }
+
+    void TearDown() override {
+        if (HasFailure()) DumpPicture(Window(), "real-game-failure");
+    }
+
+    host::Canvas Window(const RECT& part = kScreenRect) {
+        host::Canvas picture(part.Size(), 32);
+        picture.Copy({}, desktop.Screenshot(), Offset(part, origin));
+        return picture;
+    }
+
+    // Whether all opaque pixels of that part of the picture stand at `at`.
+    bool Shows(ISurface& picture, const RECT& part, POINT at) {
+        const host::Canvas window = Window(MakeRect(at, part.Size()));
+        int compared = 0;
+        for (int y = 0; y < part.Height(); ++y) {
+            for (int x = 0; x < part.Width(); ++x) {
+                const POINT source = part.TopLeft() + POINT{x, y};
+                if (picture.IsAlphaEnabled() && picture.GetAlpha(source.x, source.y) != 255) continue;
+                if (!IsNear(window.Pixel({x, y}), picture.GetPixel(source.x, source.y))) return false;
+                ++compared;
+            }
+        }
+        return compared > 0;
+    }
+
+    bool Shows(const Sight& button, ButtonState state) {
+        CSurface strip;
+        if (!strip.Load(std::string(button.picture), 32)) return false;
+        const SIZE cell{strip.GetSizeValue().cx, strip.GetSizeValue().cy / kButtonStateCount};
+        return Shows(strip, MakeRect({0, cell.cy * static_cast<int>(state)}, cell), button.position);
+    }
+
+    bool Awaits(const Sight& button, ButtonState state) {
+        return Eventually([&] { return Shows(button, state); });
+    }
+
+    // A button that shows its hover picture in full is alive, and no fade lies over it.
+    bool Hover(const Sight& button) {
+        desktop.MoveTo(origin + button.position + POINT{24, 20});
+        return Awaits(button, ButtonState::Hover);
+    }
+
+    bool Press(const Sight& button) {
+        if (!Hover(button)) return false;
+        desktop.Click(origin + button.position + POINT{24, 20});
+        return true;
+    }
+
+    bool ClickUntil(const std::function<bool()>& condition) {
+        return Eventually([&] {
+            if (condition()) return true;
+            desktop.Click(origin + kNowhere);
+            return false;
+        });
+    }
+
+    // The window, once a line has been written out and nothing moves any more.
+    host::Canvas StillWindow() {
+        using Clock = std::chrono::steady_clock;
+        host::Canvas still = Window();
+        Clock::time_point since = Clock::now();
+        EXPECT_TRUE(Eventually([&] {
+            if (host::Canvas now = Window(); !SamePicture(now, still)) {
+                still = std::move(now);
+                since = Clock::now();
+            }
+            return Clock::now() - since > std::chrono::seconds(2);
+        }));
+        return still;
+    }
+
+    void StartToTitle() {
+        program = desktop.Start({GAME_PROGRAM});
+        ASSERT_TRUE(desktop.AwaitWindow(*program)) << program->Errors();
+        ASSERT_TRUE(Eventually([&] { return desktop.WindowArea().Size() == kScreenSize; }));
+        ASSERT_TRUE(ClickUntil([&] {
+            origin = desktop.WindowArea().TopLeft();
+            return Shows(kTitleStart, ButtonState::Normal);
+        }));
+    }
+
+    // Leaks and other findings of a sanitizer show in the exit code.
+    void ExpectCleanEnd() {
+        EXPECT_EQ(program->WaitForExit(), 0);
+        EXPECT_EQ(program->Errors(), "");
+    }
+
+    PlayDesktop desktop;
+    std::unique_ptr<Process> program;
+    POINT origin;
+};
+
+TEST_F(RealGame, AGameSavedWithACommentLoadsInTheNextRunToItsLineAndPicture) {
+    ASSERT_NO_FATAL_FAILURE(StartToTitle());
+    ASSERT_TRUE(Press(kTitleStart));
+    CSurface ferry;
+    ASSERT_TRUE(ferry.Load(std::string(sample::event::kRuikaRowsByDay), 32));
+    ASSERT_TRUE(ClickUntil([&] { return Shows(ferry, kAboveTheMessageWindow, {}); }));
+    const host::Canvas savedLine = StillWindow();
+
+    for (const Sight& button : {kSettings, kSaveLoadTab, kSave}) ASSERT_TRUE(Press(button)) << button.picture;
+    ASSERT_TRUE(Hover(kReturn));
+    desktop.Click(origin + kSecondPage.position + POINT{40, 16});
+    ASSERT_TRUE(Awaits(kSecondPage, ButtonState::Pressed));
+    const host::Canvas noComment = Window(kThirdRowText);
+    desktop.Click(origin + kThirdRow);
+    ASSERT_TRUE(Awaits(kThirdRowComment, ButtonState::Pressed));
+    desktop.Type(kComment);
+    desktop.TapKey("Return");
+    ASSERT_TRUE(Awaits(kThirdRowComment, ButtonState::Normal));
+
+    for (const Sight& button : {kReturn, kExitTab, kQuit, kYes}) ASSERT_TRUE(Press(button)) << button.picture;
+    ExpectCleanEnd();
+    CSaveData slot;
+    slot.SetPath("save\\save07.sav");
+    slot.SetValueCount(kGameStoreShape.valueCount);
+    slot.SetStringCount(kGameStoreShape.stringCount);
+    ASSERT_TRUE(slot.Load());
+    EXPECT_EQ(slot.GetString(static_cast<int>(GameString::SaveComment)), kComment);
+
+    ASSERT_NO_FATAL_FAILURE(StartToTitle());
+    ASSERT_TRUE(Press(kTitleLoad));
+    ASSERT_TRUE(Hover(kReturn));
+    EXPECT_TRUE(Shows(kSecondPage, ButtonState::Pressed));
+    EXPECT_FALSE(SamePicture(Window(kThirdRowText), noComment, kTolerance));
+    DumpPicture(Window(), "real-game-load");
+    desktop.Click(origin + kThirdRow);
+    desktop.MoveTo(origin + kNowhere);
+    EXPECT_TRUE(Eventually([&] { return bool(SamePicture(Window(), savedLine, kTolerance)); }))
+        << SamePicture(Window(), savedLine, kTolerance).message();
+    DumpPicture(savedLine, "real-game-line");
+
+    desktop.ClickCloseBox();
+    ASSERT_TRUE(Eventually([&] { return !SamePicture(Window(), savedLine, kTolerance); }));
+    desktop.TapKey("y");
+    ExpectCleanEnd();
+}
+
+}  // namespace
+}  // namespace miravune::test
