@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "game/app/screen.h"
 #include "game/app/store_items.h"
 #include "graphics/draw/button.h"
@@ -31,6 +29,9 @@ constexpr Sight kYes{"obj\\d_009_000.bmp", {328, 276}};
 constexpr Sight kSecondPage{"obj\\d_003_002.bmp", {696 + 8, 101}};
 constexpr Sight kThirdRowComment{"obj\\d_003_000.bmp", {590, 378}};
 constexpr Sight kReturn{"obj\\d_003_008.bmp", {738, 545}};
+
+constexpr Sight kClickIcon{"obj\\h_005_000.bmp", {592, 544}};
+constexpr int kClickIconCells = 6;
 
 constexpr POINT kThirdRow{340, 360};
 constexpr POINT kNowhere{20, 300};
@@ -76,7 +77,9 @@ protected:
             for (int x = 0; x < part.Width(); ++x) {
                 const POINT source = part.TopLeft() + POINT{x, y};
                 if (picture.IsAlphaEnabled() && picture.GetAlpha(source.x, source.y) != 255) continue;
-                if (!IsNear(window.Pixel({x, y}), picture.GetPixel(source.x, source.y))) return false;
+                const uint32_t color = picture.GetPixel(source.x, source.y) & 0xFFFFFF;
+                if (color == kDefaultColorKey) continue;
+                if (!IsNear(window.Pixel({x, y}), color)) return false;
                 ++compared;
             }
         }
@@ -114,19 +117,15 @@ protected:
         });
     }
 
-    // The window, once a line has been written out and nothing moves any more.
-    host::Canvas StillWindow() {
-        using Clock = std::chrono::steady_clock;
-        host::Canvas still = Window();
-        Clock::time_point since = Clock::now();
-        EXPECT_TRUE(Eventually([&] {
-            if (host::Canvas now = Window(); !SamePicture(now, still)) {
-                still = std::move(now);
-                since = Clock::now();
-            }
-            return Clock::now() - since > std::chrono::seconds(2);
-        }));
-        return still;
+    // The click icon shows once the line has been written out; it is all that moves then.
+    bool AwaitWholeLine() {
+        // A click that is still on its way would begin another line.
+        if (!Hover(kSettings)) return false;
+        desktop.MoveTo(origin + kNowhere);
+        CSurface icon;
+        if (!Awaits(kSettings, ButtonState::Normal) || !icon.Load(std::string(kClickIcon.picture), 32)) return false;
+        const RECT firstCell{0, 0, icon.GetSizeValue().cx / kClickIconCells, icon.GetSizeValue().cy};
+        return Eventually([&] { return Shows(icon, firstCell, kClickIcon.position); });
     }
 
     void StartToTitle() {
@@ -156,7 +155,8 @@ TEST_F(RealGame, AGameSavedWithACommentLoadsInTheNextRunToItsLineAndPicture) {
     CSurface ferry;
     ASSERT_TRUE(ferry.Load(std::string(sample::event::kRuikaRowsByDay), 32));
     ASSERT_TRUE(ClickUntil([&] { return Shows(ferry, kAboveTheMessageWindow, {}); }));
-    const host::Canvas savedLine = StillWindow();
+    ASSERT_TRUE(AwaitWholeLine());
+    const host::Canvas savedLine = Window();
 
     for (const Sight& button : {kSettings, kSaveLoadTab, kSave}) ASSERT_TRUE(Press(button)) << button.picture;
     ASSERT_TRUE(Hover(kReturn));
@@ -191,7 +191,7 @@ TEST_F(RealGame, AGameSavedWithACommentLoadsInTheNextRunToItsLineAndPicture) {
     DumpPicture(savedLine, "real-game-line");
 
     desktop.ClickCloseBox();
-    ASSERT_TRUE(Eventually([&] { return !SamePicture(Window(), savedLine, kTolerance); }));
+    ASSERT_TRUE(Eventually([&] { return !Shows(ferry, kAboveTheMessageWindow, {}); }));
     desktop.TapKey("y");
     ExpectCleanEnd();
 }
