@@ -36,6 +36,7 @@ constexpr int kClickIconCells = 6;
 constexpr POINT kThirdRow{340, 360};
 constexpr POINT kNowhere{20, 300};
 constexpr RECT kAboveTheMessageWindow{0, 0, 800, 400};
+constexpr RECT kLeftOfTheClickIcon{0, 0, kClickIcon.position.x, 600};
 constexpr RECT kThirdRowText{260, 412, 560, 432};
 
 // Blending rounds, also where it is opaque.
@@ -109,12 +110,17 @@ protected:
         return true;
     }
 
+    // This goes through many fades, so it may take several times as long as other waits.
     bool ClickUntil(const std::function<bool()>& condition) {
-        return Eventually([&] {
+        const auto lookOrClick = [&] {
             if (condition()) return true;
             desktop.Click(origin + kNowhere);
             return false;
-        });
+        };
+        for (int round = 0; round < 3; ++round) {
+            if (Eventually(lookOrClick)) return true;
+        }
+        return false;
     }
 
     // The click icon shows once the line has been written out; it is all that moves then.
@@ -123,7 +129,8 @@ protected:
         if (!Hover(kSettings)) return false;
         desktop.MoveTo(origin + kNowhere);
         CSurface icon;
-        if (!Awaits(kSettings, ButtonState::Normal) || !icon.Load(std::string(kClickIcon.picture), 32)) return false;
+        if (!Awaits(kSettings, ButtonState::Normal) || !icon.Load(std::string(kClickIcon.picture), 32))
+            return false;
         const RECT firstCell{0, 0, icon.GetSizeValue().cx / kClickIconCells, icon.GetSizeValue().cy};
         return Eventually([&] { return Shows(icon, firstCell, kClickIcon.position); });
     }
@@ -156,7 +163,7 @@ TEST_F(RealGame, AGameSavedWithACommentLoadsInTheNextRunToItsLineAndPicture) {
     ASSERT_TRUE(ferry.Load(std::string(sample::event::kRuikaRowsByDay), 32));
     ASSERT_TRUE(ClickUntil([&] { return Shows(ferry, kAboveTheMessageWindow, {}); }));
     ASSERT_TRUE(AwaitWholeLine());
-    const host::Canvas savedLine = Window();
+    const host::Canvas savedLine = Window(kLeftOfTheClickIcon);
 
     for (const Sight& button : {kSettings, kSaveLoadTab, kSave}) ASSERT_TRUE(Press(button)) << button.picture;
     ASSERT_TRUE(Hover(kReturn));
@@ -185,10 +192,9 @@ TEST_F(RealGame, AGameSavedWithACommentLoadsInTheNextRunToItsLineAndPicture) {
     EXPECT_FALSE(SamePicture(Window(kThirdRowText), noComment, kTolerance));
     DumpPicture(Window(), "real-game-load");
     desktop.Click(origin + kThirdRow);
-    desktop.MoveTo(origin + kNowhere);
-    EXPECT_TRUE(Eventually([&] { return bool(SamePicture(Window(), savedLine, kTolerance)); }))
-        << SamePicture(Window(), savedLine, kTolerance).message();
-    DumpPicture(savedLine, "real-game-line");
+    ASSERT_TRUE(Eventually([&] { return Shows(ferry, kAboveTheMessageWindow, {}); }));
+    ASSERT_TRUE(AwaitWholeLine());
+    EXPECT_TRUE(SamePicture(Window(kLeftOfTheClickIcon), savedLine, kTolerance));
 
     desktop.ClickCloseBox();
     ASSERT_TRUE(Eventually([&] { return !Shows(ferry, kAboveTheMessageWindow, {}); }));
