@@ -41,6 +41,8 @@ public:
 
     void PauseMovie() { m_Movie.Pause(); }
     void ResumeMovie() { m_Movie.Resume(); }
+    // A movie that is merely out of view sounds on, and goes on from there when it is asked for again.
+    void CloseMovie() { m_Movie.Close(); }
 
     void Update() override;
     void SetClipRect(const RECT&) override {}

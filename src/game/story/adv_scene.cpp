@@ -145,6 +145,7 @@ void CAdvScene::RestoreFromVariables() {
 
 void CAdvScene::StopAll() {
     m_pStage->ClearAll();
+    m_pStage->CloseMovie();
     m_pSoundChannels->FadeOutAll(kStopFadeMilliseconds);
     m_SystemBar.Hide();
     m_MessageWindow.Clear();

@@ -185,6 +185,10 @@ TEST_F(MovieCommands, AMovieLoopsOrStaysOnItsLastFrame) {
         EXPECT_EQ(Reaches(1), loops);
     }
     EXPECT_EQ(MovieFrame(), kLastFrame);
+
+    // The next game or replay sees it from its beginning.
+    App().m_pSceneManager->RequestChange(SceneId::Game);
+    EXPECT_TRUE(Reaches(1));
 }
 
 TEST_F(MovieCommands, StillsStandForAMovieThatRunsOn) {
