@@ -127,7 +127,9 @@ void DrawFerry(const Sheet& sheet) {
 void DrawOpenWater(const Sheet& sheet) {
     DrawSeascape(sheet, 190, 400);
     DrawLighthouseAfar(sheet.Far(0.4), {690, 196}, 0.26);
+    DrawTown(sheet.Far(0.4), {170, 196}, 0.32);
     DrawWaves(sheet, 236, 50, 0.55);
+    DrawSailingBoat(sheet, {140, 396}, 0.9, kCoral);
     DrawNearWaves(sheet, 390);
 }
 

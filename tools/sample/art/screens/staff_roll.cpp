@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "sample/art/people/people.h"
 #include "sample/art/places/places.h"
 #include "sample/art/stage_picture.h"
 #include "sample/kit/parallel.h"
@@ -56,8 +57,8 @@ void AddCredits(DataSet& data) {
         {{224, 288}, "Paper and paste", {"Konrad's workshop"}},
         {{224, 248}, "Lighting", {"The sun", "The moon"}},
         {{200, 248}, "Stars", {"Counted by Serel,", "twice"}},
-        {{160, 288}, "Transport", {"One ferry, rather old"}},
         {{160, 288}, "Weather", {"Fair, with a light breeze"}},
+        {{160, 288}, "Transport", {"One ferry, rather old"}},
         {{104, 288}, "Catering", {"Warm buns, shared with the gulls"}},
         {{224, 288}, "Fireworks", {"The harbour guild"}},
         {{160, 288}, "Keeping the light", {"Everyone, by turns"}},
@@ -72,18 +73,24 @@ void AddCredits(DataSet& data) {
 // The three days once more, faded like an old film and dark enough to read the credits on.
 void AddMemories(DataSet& data) {
     constexpr std::pair<Place, Hour> kMemories[] = {
-        {DrawOpenWater, Hour::Dusk}, {DrawCape, Hour::Day},         {DrawWorkshop, Hour::Night},
-        {DrawHill, Hour::Night},     {DrawFerry, Hour::Day},        {DrawHarbour, Hour::Day},
+        {DrawOpenWater, Hour::Dusk}, {DrawCape, Hour::Dusk},        {DrawWorkshop, Hour::Night},
+        {DrawHill, Hour::Night},     {DrawFerry, Hour::Dusk},       {DrawHarbour, Hour::Day},
         {DrawBay, Hour::Dusk},       {DrawStreet, Hour::Dusk},      {DrawStreet, Hour::Festival},
         {DrawLampRoom, Hour::Night}, {DrawHill, Hour::Dusk},        {DrawFerry, Hour::Night},
         {DrawHarbour, Hour::Dusk},   {DrawHarbour, Hour::Festival}, {DrawCape, Hour::Festival},
     };
+    // After the first picture, each of the cast has one.
+    constexpr Person kCast[] = {Person::Atula, Person::Konrad, Person::Serel, Person::Ruika};
     ForEachInParallel(kMemories, [&](const auto& memory) {
+        const int number = int(&memory - kMemories);
         Picture picture = Painted(memory.first, memory.second);
-        picture.Tint(memory.second == Hour::Day ? Rgb(0xC0A890) : Rgb(0xF0DCC4));
+        picture.Tint(memory.second == Hour::Day ? Rgb(0xC8B4BC) : Rgb(0xF0DCC4));
         picture.Haze(Ellipse({400, 312}, 330, 110), kInk.Faded(0.55), 120);
+        if (number >= 1 && number <= std::ssize(kCast)) {
+            DrawPerson(Sheet(picture, Hour::Dusk).Spotlit(), kCast[number - 1], Mood::Happy, {150, 240}, 0.8);
+        }
         picture.Wash(Outward({400, 300}, 520, {kClear, kClear, kInk.Faded(0.5)}));
-        data.AddPicture(NumberedPicture("obj\\K_000_", int(&memory - kMemories)), picture, Storage::Opaque);
+        data.AddPicture(NumberedPicture("obj\\K_000_", number), picture, Storage::Opaque);
     });
 }
 
