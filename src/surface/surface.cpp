@@ -60,6 +60,16 @@ uint8_t ISurface::GetAlpha(int x, int y) {
     return at ? *at : 0;
 }
 
+void ISurface::Fill(COLORREF color) {
+    const SIZE size = GetSizeValue();
+    Fill(color, 0, 0, size.cx, size.cy);
+}
+
+void ISurface::FillAlpha(uint8_t alpha) {
+    const SIZE size = GetSizeValue();
+    FillAlpha(alpha, 0, 0, size.cx, size.cy);
+}
+
 void ISurface::_OnStretchBlt(ISurface*, const RECT&, const RECT&, const RECT&, int, int, RECT) {}
 
 void ISurface::_OnBlt(ISurface*, POINT, const RECT&, const RECT&, int, int, RECT) {}

@@ -71,9 +71,9 @@ public:
     virtual uint8_t GetAlpha(int x, int y);
 
     // Rectangles are clamped to the surface. Filling the alpha plane creates it when there is none.
-    virtual void Fill(COLORREF color) = 0;
+    virtual void Fill(COLORREF color);
     virtual void Fill(COLORREF color, int left, int top, int right, int bottom) = 0;
-    virtual void FillAlpha(uint8_t alpha) = 0;
+    virtual void FillAlpha(uint8_t alpha);
     virtual void FillAlpha(uint8_t alpha, int left, int top, int right, int bottom) = 0;
     virtual void CopyAlpha(ISurface* source, const RECT& destRect, const RECT& sourceRect) = 0;
 

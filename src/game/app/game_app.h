@@ -10,7 +10,7 @@
 #include "game/app/store_items.h"
 #include "game/records/select_record.h"
 #include "game/widgets/overlay_layer.h"
-#include "graphics/draw/screen_transition.h"
+#include "graphics/transition/screen_transition.h"
 #include "platform/app/main_loop_base.h"
 #include "platform/app/scene_manager.h"
 #include "platform/file/save_data.h"

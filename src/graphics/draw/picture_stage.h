@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "graphics/draw/color_box.h"
-#include "graphics/draw/fade_drawable.h"
 #include "graphics/draw/layer_manager.h"
 #include "graphics/draw/sprite.h"
+#include "graphics/transition/fade_drawable.h"
 
 namespace miravune {
 

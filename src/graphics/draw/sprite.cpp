@@ -1,6 +1,9 @@
 #include "graphics/draw/sprite.h"
 
+#include <algorithm>
+
 #include "graphics/surface/surface_handle.h"
+#include "host/canvas/canvas.h"
 
 namespace miravune {
 
@@ -110,16 +113,19 @@ RECT CSprite::_Clip(const RECT& rect) const { return m_bClipEnabled ? Intersecti
 // rotations come back uncut.
 RECT CSprite::_GetEffectArea() const {
     if (!m_pSurface) return {};
+    const int spread = std::clamp(m_BlendParameter, 0, host::Canvas::kMaxSide);
+    const auto [left, top, right, bottom] = m_DestRect;
     switch (m_BlendMode) {
         case EffectMode::Rotate:
         case EffectMode::Rotate2:
             return m_pSurface->GetBltExRect(m_BlendMode, m_pSurface, m_DestRect, m_SrcRect, m_DestRect,
                                             m_Alpha, m_BlendParameter);
-        case EffectMode::Blur: {
-            const int reach = std::max(m_BlendParameter, 0) / 2;
-            return {m_DestRect.left - reach, m_DestRect.top - reach, m_DestRect.right + reach,
-                    m_DestRect.bottom + reach};
-        }
+        case EffectMode::Blur:
+            return {left - spread / 2, top - spread / 2, right + spread / 2, bottom + spread / 2};
+        case EffectMode::Scatter:
+        case EffectMode::Smear:
+            // A run may begin a spread beyond the picture, and be about as long again.
+            return {left - spread / 2, top, right + 2 * spread + 1, bottom};
         default: return m_DestRect;
     }
 }

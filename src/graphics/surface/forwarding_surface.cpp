@@ -47,18 +47,8 @@ void CForwardingSurface::Unlock() {
     if (IsCreated()) m_pTarget->Unlock();
 }
 
-void CForwardingSurface::Fill(COLORREF color) {
-    const SIZE size = GetSizeValue();
-    Fill(color, 0, 0, size.cx, size.cy);
-}
-
 void CForwardingSurface::Fill(COLORREF color, int left, int top, int right, int bottom) {
     if (IsCreated()) m_pTarget->Fill(color, left, top, right, bottom);
-}
-
-void CForwardingSurface::FillAlpha(uint8_t alpha) {
-    const SIZE size = GetSizeValue();
-    FillAlpha(alpha, 0, 0, size.cx, size.cy);
 }
 
 void CForwardingSurface::FillAlpha(uint8_t alpha, int left, int top, int right, int bottom) {

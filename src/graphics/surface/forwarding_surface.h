@@ -35,9 +35,9 @@ public:
     uint8_t* GetAlphaBits() override;
     int GetAlphaPitch() const override;
 
-    void Fill(COLORREF color) override;
+    using ISurface::Fill;
     void Fill(COLORREF color, int left, int top, int right, int bottom) override;
-    void FillAlpha(uint8_t alpha) override;
+    using ISurface::FillAlpha;
     void FillAlpha(uint8_t alpha, int left, int top, int right, int bottom) override;
     void CopyAlpha(ISurface* source, const RECT& destRect, const RECT& sourceRect) override;
 

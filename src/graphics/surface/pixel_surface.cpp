@@ -6,6 +6,7 @@
 #include "graphics/image/image_loader.h"
 #include "graphics/surface/locked_canvas.h"
 #include "graphics/surface/surface_list.h"
+#include "graphics/surface/transparency_settings.h"
 #include "host/canvas/pixel_format.h"
 #include "host/file/replace_file.h"
 #include "platform/app/app_manager.h"
@@ -92,18 +93,8 @@ SurfaceFormatCode CPixelSurface::GetFormat() const {
                              IsColorKeyEnabled());
 }
 
-void CPixelSurface::Fill(COLORREF color) {
-    const SIZE size = GetSizeValue();
-    Fill(color, 0, 0, size.cx, size.cy);
-}
-
 void CPixelSurface::Fill(COLORREF color, int left, int top, int right, int bottom) {
     CLockedCanvas(*this)->Fill({left, top, right, bottom}, SwapRedBlue(color));
-}
-
-void CPixelSurface::FillAlpha(uint8_t alpha) {
-    const SIZE size = GetSizeValue();
-    FillAlpha(alpha, 0, 0, size.cx, size.cy);
 }
 
 void CPixelSurface::FillAlpha(uint8_t alpha, int left, int top, int right, int bottom) {
@@ -137,17 +128,15 @@ void CPixelSurface::CopyAlpha(ISurface* source, const RECT& destRect, const RECT
 bool CPixelSurface::Restore() {
     if (!IsCreated()) return false;
     const SIZE size = GetSizeValue();
-    const Content before = std::move(m_Content);
-
-    if (before.path.empty()) {
+    const CTransparencySettings settings(*this);
+    const bool hadAlphaPlane = HasAlphaPlane();
+    if (m_Content.path.empty()) {
         if (!Create(size.cx, size.cy)) return false;
-        if (!before.alpha.empty()) _CreateAlphaPlane();
-    } else if (!Load(before.path)) {
+        if (hadAlphaPlane) _CreateAlphaPlane();
+    } else if (!Load(m_Content.path)) {
         return false;
     }
-    SetColorKey(SwapRedBlue(before.colorKey));
-    SetColorKeyEnabled(before.colorKeyEnabled);
-    SetAlphaEnabled(before.alphaEnabled);
+    settings.ApplyTo(*this);
     return true;
 }
 

@@ -31,9 +31,9 @@ public:
     uint8_t* GetAlphaBits() override { return HasAlphaPlane() ? m_Content.alpha.data() : nullptr; }
     int GetAlphaPitch() const override { return m_Content.alphaPitch; }
 
-    void Fill(COLORREF color) override;
+    using ISurface::Fill;
     void Fill(COLORREF color, int left, int top, int right, int bottom) override;
-    void FillAlpha(uint8_t alpha) override;
+    using ISurface::FillAlpha;
     void FillAlpha(uint8_t alpha, int left, int top, int right, int bottom) override;
     // The size of the block comes from `sourceRect`.
     void CopyAlpha(ISurface* source, const RECT& destRect, const RECT& sourceRect) override;

@@ -159,7 +159,7 @@ int32_t CImeTextInput::OnMessage(HWND, uint32_t message, WPARAM wParam, LPARAM l
 }
 
 bool CImeTextInput::_OnKeyDown(int key) {
-    if (m_hWnd && !m_hWnd->GetTextEntry().IsOpen()) m_hWnd->GetTextEntry().SetOpen(true);
+    if (host::TextEntry* entry = _GetTextEntry(); entry && !entry->IsOpen()) entry->SetOpen(true);
     if (m_Composing) return false;
     // SetText may have left the caret behind the end.
     _ClampCaret();
@@ -177,9 +177,10 @@ bool CImeTextInput::_OnKeyDown(int key) {
 }
 
 bool CImeTextInput::_OnComposition(LPARAM changes) {
-    if (m_hWnd && (changes & GCS_COMPSTR)) _SetComposition(m_hWnd->GetTextEntry().GetComposition());
-    if (m_hWnd && (changes & GCS_CURSORPOS)) {
-        m_CompositionCursor = ByteToCharIndex(m_CompositionString, m_hWnd->GetTextEntry().GetCursor());
+    const host::TextEntry* entry = _GetTextEntry();
+    if (entry && (changes & GCS_COMPSTR)) _SetComposition(entry->GetComposition());
+    if (entry && (changes & GCS_CURSORPOS)) {
+        m_CompositionCursor = ByteToCharIndex(m_CompositionString, entry->GetCursor());
         _PlaceCaretAndComposition();
     }
     return (changes & (GCS_COMPREADATTR | GCS_COMPSTR | GCS_COMPCLAUSE | GCS_CURSORPOS)) != 0;
@@ -188,7 +189,8 @@ bool CImeTextInput::_OnComposition(LPARAM changes) {
 void CImeTextInput::_OnEndComposition() {
     m_Composing = false;
     _SetComposition("");
-    const std::string result = m_hWnd ? m_hWnd->GetTextEntry().GetResult() : std::string();
+    const host::TextEntry* entry = _GetTextEntry();
+    const std::string result = entry ? entry->GetResult() : std::string();
     std::string text = m_TextString;
     text.insert(CharToByteIndex(text, m_CaretColumn), result);
     text.resize(WholeCharacterBytes(text, m_TextObject.GetCharsPerLine()));
@@ -237,8 +239,8 @@ void CImeTextInput::_PlaceCaretAndComposition() {
                                   .value_or(m_CompositionObject.GetPositionValue())
                             : CaretPoint(m_TextObject, m_CaretLine, m_CaretColumn).value_or(lineStart);
     m_Caret.SetPosition(caret);
-    if (m_Active && m_hWnd)
-        m_hWnd->GetTextEntry().SetCaret(MakeRect(caret, {m_CaretWidth, fontHeight + margin.y}));
+    if (host::TextEntry* entry = m_Active ? _GetTextEntry() : nullptr)
+        entry->SetCaret(MakeRect(caret, {m_CaretWidth, fontHeight + margin.y}));
 }
 
 void CImeTextInput::_RestartBlink() {
@@ -248,9 +250,15 @@ void CImeTextInput::_RestartBlink() {
 }
 
 void CImeTextInput::_OpenInputMethod(bool open) {
-    if (!m_hWnd) return;
-    m_hWnd->GetTextEntry().Cancel();
-    m_hWnd->GetTextEntry().SetOpen(open);
+    host::TextEntry* entry = _GetTextEntry();
+    if (!entry) return;
+    entry->Cancel();
+    entry->SetOpen(open);
+}
+
+// Null without a window, or once it is gone.
+host::TextEntry* CImeTextInput::_GetTextEntry() const {
+    return m_hWnd && CAppManager::GetAppBase(m_hWnd) ? &m_hWnd->GetTextEntry() : nullptr;
 }
 
 void CImeTextInput::Update() {

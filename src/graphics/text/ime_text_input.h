@@ -10,9 +10,13 @@
 
 namespace miravune {
 
+namespace host {
+class TextEntry;
+}
+
 // A one-line text-entry field, fed by the input method of the window whose thread builds it. A text under
 // composition shows on a coloured box at the caret until it is committed. It listens to the window for
-// as long as it lives, and the window must outlive it. Application thread only.
+// as long as it lives. Application thread only.
 class CImeTextInput : public CDrawableWrapper<CLayerManager, IDrawableObject>, public IMessageListener {
 public:
     CImeTextInput();
@@ -71,6 +75,7 @@ private:
     void _PlaceCaretAndComposition();
     void _RestartBlink();
     void _OpenInputMethod(bool open);
+    host::TextEntry* _GetTextEntry() const;
 
     const HWND m_hWnd;
     CMessageText m_TextObject;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/surface/surface_list.h"
+#include "graphics/surface/transparency_settings.h"
 #include "host/canvas/canvas.h"
 
 namespace miravune {
@@ -126,13 +127,9 @@ SurfaceFormatCode CTextSurface::GetFormat() const {
 
 bool CTextSurface::Restore() {
     if (!IsCreated()) return true;
-    const COLORREF key = SwapRedBlue(GetColorKey());
-    const bool keyEnabled = IsColorKeyEnabled();
-    const bool alphaEnabled = IsAlphaEnabled();
+    const CTransparencySettings settings(*this);
     if (!Render(m_Text, m_Effect, 0, m_WithDC)) return false;
-    SetColorKey(key);
-    SetColorKeyEnabled(keyEnabled);
-    SetAlphaEnabled(alphaEnabled);
+    settings.ApplyTo(*this);
     return true;
 }
 

@@ -155,5 +155,26 @@ TEST(RandomSceneTest, RedrawingWhatChangedEqualsRedrawingEverything) {
     }
 }
 
+// Most effects depend on the area drawn, or on chance, so two scenes cannot be compared.
+TEST(RandomSceneTest, NoEffectPaintsOutsideWhatItsSpriteInvalidates) {
+    constexpr int kLastMode = static_cast<int>(EffectMode::Smear);
+    Picture picture(20, 12, kWhite);
+    for (int mode = 0; mode <= kLastMode; ++mode) {
+        for (const int parameter : {0, 1, 2, 3, 9, 16, 700}) {
+            Picture screen(kScreen.cx, kScreen.cy);
+            CSprite sprite;
+            sprite.SetSurface(&picture);
+            sprite.MoveTo(30, 30);
+            sprite.SetBlendMode(EffectMode{mode}, parameter);
+            sprite.Draw(&screen, MakeRect(kScreen));
+
+            sprite.Release();
+            for (const RECT& r : DirtyRectsOf(sprite)) screen.Fill(0, r.left, r.top, r.right, r.bottom);
+            Picture blank(kScreen.cx, kScreen.cy);
+            EXPECT_TRUE(LookAlike(screen, blank)) << "mode " << mode << ", parameter " << parameter;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace miravune::test

@@ -2,8 +2,8 @@
 
 #include "draw_fixtures.h"
 #include "graphics/draw/picture_stage.h"
-#include "graphics/draw/screen_transition.h"
 #include "graphics/surface/surface_list.h"
+#include "graphics/transition/screen_transition.h"
 #include "support/host/temp_folder.h"
 
 namespace miravune::test {

@@ -88,6 +88,15 @@ TEST_F(ImeTextInput, TakesInputOnlyBetweenStartAndEnd) {
         << "a box that ends its life closes the input method";
 }
 
+TEST_F(ImeTextInput, KeepsItsTextWhenTheWindowGoesDuringAnEntry) {
+    box.Start();
+    Type("memo");
+    app.GetWindow()->Destroy();
+    box.SetCaret(0, 1);
+    box.End();
+    EXPECT_EQ(Text(), "memo");
+}
+
 TEST_F(ImeTextInput, EditsWholeCharactersAtTheCaret) {
     box.Start();
     Tap(VK_BACK);

@@ -1,4 +1,4 @@
-#include "graphics/draw/transition_frames.h"
+#include "graphics/transition/transition_frames.h"
 
 #include "effects/progress.h"
 #include "graphics/surface/surface_handle.h"

@@ -1,4 +1,4 @@
-#include "graphics/draw/fade_drawable.h"
+#include "graphics/transition/fade_drawable.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "graphics/draw/screen_transition.h"
+#include "graphics/transition/screen_transition.h"
 
 #include "graphics/draw/drawable.h"
 #include "surface/surface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/draw/transition_frames.h"
+#include "graphics/transition/transition_frames.h"
 
 namespace miravune {
 

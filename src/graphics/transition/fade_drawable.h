@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphics/draw/drawable.h"
-#include "graphics/draw/transition_frames.h"
+#include "graphics/transition/transition_frames.h"
 
 namespace miravune {
 
