@@ -151,7 +151,7 @@ constexpr Effect kEffects[] = {
      [](std::string_view file) {
          return Chime(file, Marimba, {74, 69}, 0.08, 0.45, 0.3);
      }},
-    {se::kBell, [](std::string_view file) { return Chime(file, Bell, {62}, 0, 2.8, 0.45); }},
+    {se::kBell, [](std::string_view file) { return Chime(file, Bell, {74}, 0, 2.4, 0.45); }},
     {se::kKindle,
      [](std::string_view file) {
          return Chime(file, MusicBox, {74, 78, 81, 86, 88, 90, 93}, 0.08, 2.8, 0.35);

@@ -115,7 +115,7 @@ Score LanternsHome() {
 }  // namespace
 
 std::vector<uint8_t> MakeMusic(const Track& track) {
-    constexpr double kPeak = 0.55;
+    constexpr double kPeak = 0.42;
     static const std::map<int, Score (*)()> kScores = {
         {kHarbourMorning.number, HarbourMorning}, {kPaperAndPaste.number, PaperAndPaste},
         {kSlackWater.number, SlackWater},         {kCountingStars.number, CountingStars},
