@@ -65,7 +65,6 @@ TEST_F(ScriptTool, FollowsAScenarioLineByLineUntilTheProgramClosesItself) {
     const POINT sky{corner.x + 400, corner.y + 20};
     EXPECT_TRUE(Eventually([&] { return desktop.Pixel(sky) != 0; }));
 
-    // A click that is late completes the next line at worst, and only another would dismiss it.
     ASSERT_TRUE(Eventually([&] {
         if (position() == lines[1]) return true;
         desktop.Click(sky);

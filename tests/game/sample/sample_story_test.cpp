@@ -190,7 +190,7 @@ TEST_F(SampleStory, BothRoutesAndTheEpiloguePlayAndUnlockEverything) {
     game.Start();
     EXPECT_THAT(LockedInTheGalleries(), IsEmpty());
     EXPECT_EQ(CountUnread("scr_anm\\hill.txt"), 0);
-    const std::string record = game.Folder().ReadText("save/select.sav");
+    const std::string record = game.Folder().ReadText("save/read/selection.sav");
     for (const char* taken : {"door_000", "door_002", "paint_001", "paint_003", "route_000", "route_001"}) EXPECT_THAT(record, HasSubstr(taken));
     EXPECT_THAT(record, Not(HasSubstr("door_001")));
 

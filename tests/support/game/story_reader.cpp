@@ -23,7 +23,7 @@ testing::AssertionResult StoryReader::ReadToTheEnd(const std::function<void()>& 
     for (int rests = 0; ComeToRest(); ++rests) {
         if (rests == kMostRests) return testing::AssertionFailure() << "the story does not end";
         atRest();
-        GoOn();
+        if (!GoOn()) return testing::AssertionFailure() << "a choice cannot be taken";
     }
     if (m_Game.IsRunning() && m_Game.GetSceneId() == SceneId::Game) {
         return testing::AssertionFailure() << "stuck in sub-scene " << GetSubScene() << " after: " << GetLine();
@@ -65,11 +65,15 @@ bool StoryReader::ComeToRest() {
     return false;
 }
 
-void StoryReader::GoOn() {
-    if (GetSubScene() != AdvSubSceneId::Choice) return m_Game.TapKey(VK_SPACE);
+bool StoryReader::GoOn() {
+    if (GetSubScene() != AdvSubSceneId::Choice) {
+m_Game.TapKey(VK_SPACE);
+return true;
+}
     m_Game.Click(ChoiceAt(m_Choices.empty() ? 0 : m_Choices.front()));
+    m_Game.RunFrames();
     if (!m_Choices.empty()) m_Choices.pop_front();
-    EXPECT_TRUE(m_Game.RunUntil([&] { return GetSubScene() != AdvSubSceneId::Choice; }));
+    return GetSubScene() != AdvSubSceneId::Choice;
 }
 
 int StoryReader::GetSubScene() const { return m_Game.App().m_pAdvScene->m_pSubSceneManager->GetSceneId(); }

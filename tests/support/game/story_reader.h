@@ -21,7 +21,7 @@ public:
     // Runs on to the next line or choice, or stays at this one. False when the game scene has been left.
     bool ComeToRest();
     // Dismisses the line, or takes the next choice (the first on offer, when there is none left).
-    void GoOn();
+    bool GoOn();
 
     int GetSubScene() const;
     // The line in UTF-8, with blanks for its line breaks.
