@@ -13,9 +13,10 @@ namespace {
 class ScriptTool : public testing::Test {
 protected:
     ScriptTool() {
-        using std::filesystem::copy_options;
-        copy(MIRAVUNE_SAMPLE_FOLDER, desktop.Folder().Path(), copy_options::recursive | copy_options::create_symlinks);
-        remove_all(desktop.Folder().Path("save"));
+        for (const auto& entry : std::filesystem::directory_iterator(MIRAVUNE_SAMPLE_FOLDER)) {
+            const std::string name = entry.path().filename();
+            if (name != "save") create_symlink(entry.path(), desktop.Folder().Path(name));
+        }
     }
 
     template <typename Access>

@@ -292,7 +292,8 @@ TEST_P(SampleRestore, AStoreCopiedAtAnyLineOrChoiceBringsBackItsScreenAndItsLoop
         EXPECT_EQ(loaded.loops, saved.loops);
         EXPECT_EQ(loaded.shakes, saved.shakes);
         if (!saved.shakes) {
-            EXPECT_TRUE(SamePicture(loaded.screen, saved.screen));
+            // Blending rounds differently at the right edge of a redrawn rectangle.
+            EXPECT_TRUE(SamePicture(loaded.screen, saved.screen, 2));
         }
     }
 }
