@@ -53,12 +53,7 @@ bool IsNear(uint32_t a, uint32_t b) {
 // The real program, worked by what a player sees: it knows a screen by the sample's pictures.
 class RealGame : public testing::Test {
 protected:
-    RealGame() {
-        for (const auto& entry : std::filesystem::directory_iterator(MIRAVUNE_SAMPLE_FOLDER)) {
-            const std::string name = entry.path().filename();
-            if (name != "save") std::filesystem::create_symlink(entry.path(), desktop.Folder().Path(name));
-        }
-    }
+    RealGame() { desktop.LinkSample(); }
 
     void TearDown() override {
         if (HasFailure()) DumpPicture(Window(), "real-game-failure");

@@ -12,12 +12,7 @@ namespace {
 // The test is the tool, and starts the real program on the sample game.
 class ScriptTool : public testing::Test {
 protected:
-    ScriptTool() {
-        for (const auto& entry : std::filesystem::directory_iterator(MIRAVUNE_SAMPLE_FOLDER)) {
-            const std::string name = entry.path().filename();
-            if (name != "save") create_symlink(entry.path(), desktop.Folder().Path(name));
-        }
-    }
+    ScriptTool() { desktop.LinkSample(); }
 
     template <typename Access>
     auto Locked(Access access) {
@@ -32,7 +27,8 @@ protected:
         isFlow ? tool.SetFlowPath(path) : tool.SetScriptPath(path);
         tool.SetStartRequest(isFlow);
         tool.Unlock();
-        game = desktop.Start({GAME_PROGRAM, "SCRIPT_TOOL_EXECUTE"}, {{"XDG_RUNTIME_DIR", desktop.Folder().Path()}});
+        game = desktop.Start({GAME_PROGRAM, "SCRIPT_TOOL_EXECUTE"},
+                             {{"XDG_RUNTIME_DIR", desktop.Folder().Path()}});
         ASSERT_TRUE(desktop.AwaitWindow(*game)) << game->Errors();
     }
 

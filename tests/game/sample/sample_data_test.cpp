@@ -34,11 +34,13 @@ struct ScriptWalk {
     void Chapter(const std::string& path) {
         ForEachCommand(path, scenarioTypes, [&](const CAdvCommand& command) {
             const bool isLine = command.m_Type == ScenarioCommandType::Text;
-            files.insert(command.m_String.begin() + (isLine ? 2 : 0), command.m_String.begin() + kLabelNameString);
+            files.insert(command.m_String.begin() + (isLine ? 2 : 0),
+                         command.m_String.begin() + kLabelNameString);
         });
     }
 
-    void ForEachCommand(const std::string& path, std::set<int>& types, const std::function<void(const CAdvCommand&)>& visit) {
+    void ForEachCommand(const std::string& path, std::set<int>& types,
+                        const std::function<void(const CAdvCommand&)>& visit) {
         if (!files.insert(path).second) return;
         CAdvCommandControl script;
         ASSERT_TRUE(script.Load(path));
@@ -87,16 +89,20 @@ TEST_P(SampleData, EveryFileThatAScriptOrATableNamesIsThere) {
         for (const ReplayRow& row : ReadReplayTable(tab)) addWithTwin(row.thumbnail);
         for (const ReplayRow& row : ReadAnimationTable(tab)) addWithTwin(row.thumbnail);
     }
-    for (const MusicRow& row : ReadMusicTable()) files.insert({row.file, row.labelPicture, row.tickerPicture});
+    for (const MusicRow& row : ReadMusicTable())
+        files.insert({row.file, row.labelPicture, row.tickerPicture});
     files.erase("");
 
     for (const std::string& file : files) {
         const auto movie = MovieRequest::Parse(file);
-        EXPECT_TRUE(movie ? CFile().Load(movie->movie) && CFile().Load(movie->still) : CFile().Load(file) != 0) << file;
+        EXPECT_TRUE(movie ? CFile().Load(movie->movie) && CFile().Load(movie->still)
+                          : CFile().Load(file) != 0)
+            << file;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, SampleData, testing::Values(GameData::BaseSample, GameData::AnimationSample));
+INSTANTIATE_TEST_SUITE_P(Editions, SampleData,
+                         testing::Values(GameData::BaseSample, GameData::AnimationSample));
 
 TEST(ScriptBuilder, BreaksMessagesBetweenWordsAndNeverBeforeClosingPunctuation) {
     const std::string full(48, 'x');
@@ -111,7 +117,8 @@ TEST(ScriptBuilder, BreaksMessagesBetweenWordsAndNeverBeforeClosingPunctuation) 
         {wide + "い。", wide + "\nい。"},
         {full + full + full + full, full + '\n' + full + '\n' + full + '\n' + full},
     };
-    for (const auto& [text, wrapped] : cases) EXPECT_EQ(pack::WrapMessage(text), host::ToCodePage(wrapped)) << text;
+    for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(pack::WrapMessage(text), host::ToCodePage(wrapped)) << text;
 }
 
 TEST(ScriptBuilder, RefusesAFifthLineAndAnUnknownLabel) {

@@ -63,7 +63,9 @@ struct Tableau {
 
     static uint32_t Blend(uint32_t under, uint32_t over, uint32_t alpha) {
         uint32_t color = 0;
-        for (const int shift : {0, 8, 16}) color |= ((under >> shift & 0xFF) * (255 - alpha) + (over >> shift & 0xFF) * alpha) / 255 << shift;
+        for (const int shift : {0, 8, 16})
+            color |= ((under >> shift & 0xFF) * (255 - alpha) + (over >> shift & 0xFF) * alpha) / 255
+                     << shift;
         return color;
     }
 };
@@ -89,7 +91,8 @@ protected:
     }
 
     // Gives the lines.
-    std::vector<std::string> Read(const Choices& choices, const std::function<void(const std::string&)>& atLine = {}) {
+    std::vector<std::string> Read(const Choices& choices,
+                                  const std::function<void(const std::string&)>& atLine = {}) {
         std::vector<std::string> lines;
         StoryReader reader(game, choices);
         EXPECT_TRUE(reader.ReadToTheEnd([&] {
@@ -121,9 +124,11 @@ protected:
         };
         for (int tab = 0; tab < kGalleryTabCount; ++tab) {
             for (const CgGroup& group : ReadCgTable(tab)) {
-                for (const CIdName& picture : group) note(ConfigItem::PictureSeen, picture.number, picture.name);
+                for (const CIdName& picture : group)
+                    note(ConfigItem::PictureSeen, picture.number, picture.name);
             }
-            for (const ReplayRow& row : ReadReplayTable(tab)) note(ConfigItem::ReplaySeen, row.number, "replay " + row.thumbnail);
+            for (const ReplayRow& row : ReadReplayTable(tab))
+                note(ConfigItem::ReplaySeen, row.number, "replay " + row.thumbnail);
         }
         for (const MusicRow& row : ReadMusicTable()) note(ConfigItem::MusicHeard, row.number, row.file);
         return locked;
@@ -141,8 +146,10 @@ TEST_F(SampleStory, BothRoutesAndTheEpiloguePlayAndUnlockEverything) {
     std::map<std::string, Moment> moments = {
         {"The last parcel", {1, {"bg\\bg04a.bmp"}}},
         {"That's Grandfather's", {1, {.background = "bg\\bg01b.bmp", .centre = "chr\\atu_surprised.bmp"}}},
-        {"灯りは、ひとりでともすものではない。", {1, {.background = "bg\\bg08c.bmp", .centre = "chr\\atu_surprised.bmp"}}},
-        {"Then we'll try both", {2, {"bg\\bg03a.bmp", "chr\\kon_calm.bmp", "chr\\ser_happy.bmp", "chr\\atu_happy.bmp"}}},
+        {"灯りは、ひとりでともすものではない。",
+         {1, {.background = "bg\\bg08c.bmp", .left = "chr\\atu_surprised.bmp"}}},
+        {"Then we'll try both",
+         {2, {"bg\\bg03a.bmp", "chr\\kon_calm.bmp", "chr\\ser_happy.bmp", "chr\\atu_happy.bmp"}}},
         {"Oh! It's gold", {3, {"ev\\atu02b.bmp"}}},
         {"Ruika, facing backwards", {3, {"ev\\rui02a.bmp"}}},
         {"Very late", {3, {"bg\\bg01c.bmp"}}},
@@ -152,7 +159,8 @@ TEST_F(SampleStory, BothRoutesAndTheEpiloguePlayAndUnlockEverything) {
         std::erase_if(moments, [&](const auto& entry) {
             if (!line.starts_with(entry.first)) return false;
             EXPECT_EQ(app().Var(GameVariable::Day), entry.second.day) << line;
-            EXPECT_TRUE(SamePicture(Cut(game.Screen(), kAboveTheWindow), entry.second.tableau.Paint(), 3)) << line;
+            EXPECT_TRUE(SamePicture(Cut(game.Screen(), kAboveTheWindow), entry.second.tableau.Paint(), 3))
+                << line;
             return true;
         });
         if (line.starts_with("The morning came up")) {
@@ -162,7 +170,8 @@ TEST_F(SampleStory, BothRoutesAndTheEpiloguePlayAndUnlockEverything) {
         if (line.starts_with("The beam swung")) {
             const host::Canvas before = game.Screen();
             game.RunFrames(30);
-            EXPECT_FALSE(SamePicture(Cut(game.Screen(), kAboveTheWindow), Cut(before, kAboveTheWindow), 16)) << "the movie stands still";
+            EXPECT_FALSE(SamePicture(Cut(game.Screen(), kAboveTheWindow), Cut(before, kAboveTheWindow), 16))
+                << "the movie stands still";
         }
     };
 
@@ -176,9 +185,11 @@ TEST_F(SampleStory, BothRoutesAndTheEpiloguePlayAndUnlockEverything) {
     // What is unlocked, read and chosen outlasts the run.
     game.Start();
     EXPECT_EQ(app().Var(GlobalVariable::StoryMenuOpen), 1);
-    EXPECT_THAT(LockedInTheGalleries(), testing::IsSupersetOf({"ev\\ser01a.bmp", "replay ev\\rui02a.bmp", "bgm\\m04.ogg"}));
+    EXPECT_THAT(LockedInTheGalleries(),
+                testing::IsSupersetOf({"ev\\ser01a.bmp", "replay ev\\rui02a.bmp", "bgm\\m04.ogg"}));
     EXPECT_THAT(LockedInTheGalleries(), Not(Contains(HasSubstr("atu"))));
-    for (const std::string name : {"crossing", "bakery", "lamp_lit", "last_word"}) EXPECT_EQ(CountUnread("scr\\" + name + ".txt"), 0) << name;
+    for (const std::string name : {"crossing", "bakery", "lamp_lit", "last_word"})
+        EXPECT_EQ(CountUnread("scr\\" + name + ".txt"), 0) << name;
     EXPECT_GT(CountUnread("scr\\school.txt"), 0);
 
     EnterStory();
@@ -191,7 +202,8 @@ TEST_F(SampleStory, BothRoutesAndTheEpiloguePlayAndUnlockEverything) {
     EXPECT_THAT(LockedInTheGalleries(), IsEmpty());
     EXPECT_EQ(CountUnread("scr_anm\\hill.txt"), 0);
     const std::string record = game.Folder().ReadText("save/read/selection.sav");
-    for (const char* taken : {"door_000", "door_002", "paint_001", "paint_003", "route_000", "route_001"}) EXPECT_THAT(record, HasSubstr(taken));
+    for (const char* taken : {"door_000", "door_002", "paint_001", "paint_003", "route_000", "route_001"})
+        EXPECT_THAT(record, HasSubstr(taken));
     EXPECT_THAT(record, Not(HasSubstr("door_001")));
 
     app().m_GameVars.Clear();
@@ -209,10 +221,14 @@ TEST_F(SampleStory, EachReplayRunsFromItsFirstLineToItsLastAndLeavesTheGlobalsAl
         std::string last;
     };
     const Replay replays[] = {
-        {0, 1, "Ninety years", "I'm quite good"},      {0, 2, "Ninety-nine, and a gap", "And the night boat"},
-        {1, 1, "Every door", "It took him five"},      {1, 2, "Konrad went down", "But I never saw"},
-        {2, 1, "Mind the thistles", "Row straight"},   {3, 1, "The last parcel", "You had better"},
-        {3, 2, "A rower faces", "Then, high above"},   {4, 1, "The keeper came", "You could have read"},
+        {0, 1, "Ninety years", "I'm quite good"},
+        {0, 2, "Ninety-nine, and a gap", "And the night boat"},
+        {1, 1, "Every door", "It took him five"},
+        {1, 2, "Konrad went down", "But I never saw"},
+        {2, 1, "Mind the thistles", "Row straight"},
+        {3, 1, "The last parcel", "You had better"},
+        {3, 2, "A rower faces", "The night boat rang"},
+        {4, 1, "The keeper came", "You could have read"},
     };
     constexpr GlobalVariable kPainting = GlobalVariable::StoryMenuOpen + 3;
     app().Var(kPainting) = 2;
@@ -229,7 +245,9 @@ TEST_F(SampleStory, EachReplayRunsFromItsFirstLineToItsLastAndLeavesTheGlobalsAl
         game.RunFrames();
 
         const std::vector<std::string> lines = Read({}, [&](const std::string& line) {
-            EXPECT_NE(app().Var(GameVariable::LoopingChannels) | app().Var(GameVariable::LoopingChannels + 1), 0) << "silence at " << line;
+            EXPECT_NE(app().Var(GameVariable::LoopingChannels) | app().Var(GameVariable::LoopingChannels + 1),
+                      0)
+                << "silence at " << line;
         });
         ASSERT_THAT(lines, Not(IsEmpty()));
         EXPECT_THAT(lines.front(), StartsWith(replay.first));
@@ -254,15 +272,18 @@ protected:
 
     Rest Observe(const StoryReader& reader) {
         const bool isChoice = reader.GetSubScene() == AdvSubSceneId::Choice;
-        Rest rest{app().m_GameVars, isChoice ? "a choice" : reader.GetLine(), game.Screen(), story().m_pTextPlay->GetQuake().IsShaking()};
-        // The click icon has a beat of its own, and the bar's buttons know of the backlog, which is not saved.
+        Rest rest{app().m_GameVars, isChoice ? "a choice" : reader.GetLine(), game.Screen(),
+                  story().m_pTextPlay->GetQuake().IsShaking()};
+        // The click icon has a beat of its own, and the bar's buttons know of the backlog, which is not
+        // saved.
         rest.screen.Fill({590, 428, 800, 600}, 0);
 
         // The sample's music, and its first two effect channels, are all that loops.
         for (int channel = 0; channel < CSoundChannels::kFirstSe + 2; ++channel) {
             if (!story().m_pSoundChannels->IsPlaying(channel)) continue;
-            rest.loops += app().Var(GameString::ChannelFile + channel) + " at " + std::to_string(app().Var(GameVariable::ChannelVolume + channel)) +
-                          ", " + std::to_string(app().Var(GameVariable::ChannelPan + channel)) + '\n';
+            rest.loops += app().Var(GameString::ChannelFile + channel) + " at " +
+                          std::to_string(app().Var(GameVariable::ChannelVolume + channel)) + ", " +
+                          std::to_string(app().Var(GameVariable::ChannelPan + channel)) + '\n';
         }
         return rest;
     }
@@ -299,7 +320,8 @@ TEST_P(SampleRestore, AStoreCopiedAtAnyLineOrChoiceBringsBackItsScreenAndItsLoop
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, SampleRestore,
-                         testing::Values(std::pair{GameData::BaseSample, kLanternRoute}, std::pair{GameData::AnimationSample, kStarRoute}));
+                         testing::Values(std::pair{GameData::BaseSample, kLanternRoute},
+                                         std::pair{GameData::AnimationSample, kStarRoute}));
 
 }  // namespace
 }  // namespace miravune::test

@@ -26,15 +26,18 @@ testing::AssertionResult StoryReader::ReadToTheEnd(const std::function<void()>& 
         if (!GoOn()) return testing::AssertionFailure() << "a choice cannot be taken";
     }
     if (m_Game.IsRunning() && m_Game.GetSceneId() == SceneId::Game) {
-        return testing::AssertionFailure() << "stuck in sub-scene " << GetSubScene() << " after: " << GetLine();
+        return testing::AssertionFailure()
+               << "stuck in sub-scene " << GetSubScene() << " after: " << GetLine();
     }
-    if (!m_Choices.empty()) return testing::AssertionFailure() << m_Choices.size() << " choices were never offered";
+    if (!m_Choices.empty())
+        return testing::AssertionFailure() << m_Choices.size() << " choices were never offered";
     return testing::AssertionSuccess();
 }
 
 bool StoryReader::ComeToRest() {
     m_Game.MoveTo(kOverNothing);
-    for (int step = 0; step < TestGame::kPatience && m_Game.IsRunning() && m_Game.GetSceneId() == SceneId::Game; ++step) {
+    for (int step = 0;
+         step < TestGame::kPatience && m_Game.IsRunning() && m_Game.GetSceneId() == SceneId::Game; ++step) {
         CGameApp& app = m_Game.App();
         CAdvScene& story = *app.m_pAdvScene;
         const int subScene = GetSubScene();
@@ -67,9 +70,9 @@ bool StoryReader::ComeToRest() {
 
 bool StoryReader::GoOn() {
     if (GetSubScene() != AdvSubSceneId::Choice) {
-m_Game.TapKey(VK_SPACE);
-return true;
-}
+        m_Game.TapKey(VK_SPACE);
+        return true;
+    }
     m_Game.Click(ChoiceAt(m_Choices.empty() ? 0 : m_Choices.front()));
     m_Game.RunFrames();
     if (!m_Choices.empty()) m_Choices.pop_front();

@@ -12,7 +12,8 @@ namespace miravune::test {
 // given, and leaves the staff roll as soon as it may.
 class StoryReader {
 public:
-    explicit StoryReader(TestGame& game, std::deque<int> choices = {}) : m_Game(game), m_Choices(std::move(choices)) {}
+    explicit StoryReader(TestGame& game, std::deque<int> choices = {})
+        : m_Game(game), m_Choices(std::move(choices)) {}
 
     // Calls `atRest` at every line and choice, once nothing on the screen is still changing. Fails unless
     // the game scene is left with all the choices taken.

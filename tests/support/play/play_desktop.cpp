@@ -72,6 +72,13 @@ PlayDesktop::PlayDesktop(SIZE screen, int depth) {
     MoveTo({0, screen.cy - 1});
 }
 
+void PlayDesktop::LinkSample() const {
+    for (const auto& entry : std::filesystem::directory_iterator(MIRAVUNE_SAMPLE_FOLDER)) {
+        const std::string name = entry.path().filename();
+        if (name != "save") std::filesystem::create_symlink(entry.path(), m_Folder.Path(name));
+    }
+}
+
 // Asked nicely, the server removes its socket.
 PlayDesktop::~PlayDesktop() {
     m_pWindowManager.reset();

@@ -18,6 +18,8 @@ public:
 
     // The working folder of the programs; put their data there.
     const TempFolder& Folder() const { return m_Folder; }
+    // Fills it with links to the sample game, without its saves.
+    void LinkSample() const;
 
     // Starts a program that sees this display, a home and a runtime folder of the test's own.
     std::unique_ptr<Process> Start(const std::vector<std::string>& command,

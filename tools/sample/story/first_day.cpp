@@ -27,10 +27,13 @@ void Crossing(Scene& s) {
     s.Say(Ruika, "急がば回れ。");
     s.Say(Ruika,
           "One of her sayings. When you're in a hurry, go the long way round. Especially round those.");
-    s.Tell("She nodded at three black rocks, with the sea combing itself white between them.");
+    s.Tell(
+        "She nodded over her shoulder at three black rocks, with the sea combing itself white between them.");
     s.Say(Ruika, "The Sisters. Lovely by day. By night, you would want the lighthouse.");
     s.Wren("It's lucky you have one, then.");
     s.MusicVolume(kSlackWater, 40);
+    s.Show(scenery::kFerryDay);
+    s.Enter(Ruika, Centre, Worried);
     s.Tell("Ruika took three whole strokes before she answered.");
     s.Say(Ruika, "You had better talk to Atula.");
     s.StopSe(kBackdropChannel, 900);
@@ -74,7 +77,8 @@ void DarkLamp(Scene& s) {
     s.Loop(kBackdropChannel, se::kRain, 80);
     s.Show(scenery::kLighthouseNight, rule::kMist);
     s.Tell(
-        "The rain caught us on the causeway. There were one hundred and twelve steps, and Atula apologised "
+        "A squall came up behind us on the causeway. There were one hundred and twelve steps, and Atula "
+        "apologised "
         "for most of them.");
     s.SeVolume(kBackdropChannel, 40, 900);
     s.Label(Scene::kReplayBegins);
@@ -91,7 +95,7 @@ void DarkLamp(Scene& s) {
     s.Wait(600);
     s.StopQuake();
     s.Show(scenery::kLampRoomNight);
-    s.Enter(Atula, Centre, Worried);
+    s.Enter(Atula, Left, Worried);
     s.Tell(
         "When the windows had stopped rattling, she undid the string. Inside were a brass key and half a "
         "page.");

@@ -25,11 +25,10 @@ void HundredLanterns(Scene& s) {
         "We patched and pasted until the clock ran out of small numbers. By then I was stuck to most "
         "things.");
     s.Say(Atula, Worried, "Ninety-nine. And they're only paper, Konrad. What if it isn't enough?");
-    s.Show(event::kKonradAtWork);
     s.Say(Konrad,
           "Look at this one. Sticks and air. I have made six thousand, and not one of them was enough.");
     s.Sound(se::kKindle);
-    s.Vary(event::kKonradLightsALantern);
+    s.Show(event::kKonradLightsALantern);
     s.Say(Konrad, "But I never saw one that the dark could do anything about.");
     s.StopAllSound(1200);
     s.FadeToBlack();
@@ -39,7 +38,7 @@ void LampLit(Scene& s) {
     s.Music(kHarbourMorning, 80);
     s.Show(scenery::kLampRoomDay, rule::kIris);
     s.Tell(
-        "All the next day, Miravune stood on the lighthouse stairs, one to a step, and passed lanterns up "
+        "All that day, Miravune stood on the lighthouse stairs, one to a step, and passed lanterns up "
         "from hand to hand.");
     s.Loop(kSeaChannel, se::kWaves, 50);
     s.StopMusic(kHarbourMorning);

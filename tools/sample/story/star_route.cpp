@@ -49,8 +49,7 @@ void Channel(Scene& s) {
     s.Show(scenery::kFerryDusk, rule::kWave);
     s.Enter(Ruika, Left);
     s.Enter(Serel, Right, Worried);
-    s.Tell(
-        "The next evening we loaded the ferry with lanterns, each with a cork raft and a stone on a string.");
+    s.Tell("That evening we loaded the ferry with lanterns, each with a cork raft and a stone on a string.");
     s.Say(Serel, "I ought to mention that I have only ever seen the sea from above.");
     s.Say(Ruika, Happy, "It's the same, but wetter. In you get.");
     s.Label(Scene::kReplayBegins);
@@ -72,7 +71,7 @@ void Channel(Scene& s) {
         "The swell lifted us and set us down. Somewhere close on the left, I could hear the Sisters "
         "breathing.");
     s.StopQuake();
-    s.Enter(Serel, Centre, Worried);
+    s.Enter(Serel, Left, Worried);
     s.Say(Serel, "A little to the right. A little more. There's the handle... Now, Wren!");
     s.SePan(kSeaChannel, 0, 1500);
     s.SeVolume(kSeaChannel, 45, 1500);
@@ -82,15 +81,18 @@ void Channel(Scene& s) {
         "lit my own.");
     s.StopSe(kBackdropChannel, 900);
     s.Music(kLanternsHome);
+    s.Show(scenery::kLighthouseLit, rule::kBeam);
+    s.Tell(
+        "Just then, out on the point, the lighthouse opened one golden eye. Atula had got her hundred "
+        "lanterns up the stairs.");
     s.Show(event::kRuikaAmongTheLanterns, rule::kIris);
-    s.Tell("Ruika, facing backwards, saw it first: a street of small gold lights, running all the way home.");
+    s.Tell(
+        "Ruika, facing backwards, saw what it shone on: a street of small gold lights, running all the way "
+        "home.");
     s.Say(Ruika, "きれい……。お母さんにも見せたかったな。");
     s.Say(Ruika, "I said, my mother would have liked this. And that I have spray in my eye.");
     s.Sound(se::kBell, 2);
-    s.Show(scenery::kLighthouseLit, rule::kBeam);
-    s.Tell(
-        "Then, high above the town, the lighthouse opened one golden eye. The night boat rang twice, and "
-        "followed us in like a duckling.");
+    s.Tell("The night boat rang twice, and followed us in like a duckling.");
     s.Label(Scene::kReplayEnds);
     s.HideWindow();
     s.HideBackground();
