@@ -29,7 +29,7 @@ void ReadRecordOf20000Over100(benchmark::State& state) {
     };
     CompareSizes(state, lookUp, &small, &large);
 }
-BENCHMARK(ReadRecordOf20000Over100)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadRecordOf20000Over100)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 // Seconds for each look-up in a picture table of so many rows: of its last rows, and of names in no row.
 double TimePictureLookUps(int rows) {
@@ -84,12 +84,13 @@ void SkippingAtTheEndOf20000LinesOverTheStart(benchmark::State& state) {
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }
-    const auto median = [](auto first) {
-        std::nth_element(first, first + kSampled / 2, first + kSampled);
-        return first[kSampled / 2];
+    // The quickest tenth of the lines is the least disturbed by whatever else the machine does.
+    const auto cost = [](auto first) {
+        std::nth_element(first, first + kSampled / 10, first + kSampled);
+        return first[kSampled / 10];
     };
-    const double start = median(times.begin());
-    const double end = median(times.end() - kSampled);
+    const double start = cost(times.begin());
+    const double end = cost(times.end() - kSampled);
     state.counters["start_us"] = start * 1e6;
     state.counters["end_us"] = end * 1e6;
     state.counters["ratio"] = end / start;

@@ -60,7 +60,7 @@ void CFlowChart::_EndStory() {
     m_App.Fade(kGameFadeFrames);
 }
 
-bool CFlowChart::GotoAt(AdvCommandId id, std::string path, bool remember) {
+bool CFlowChart::GotoAt(AdvCommandId id, const std::string& path, bool remember) {
     if (remember) {
         m_App.Var(GameString::FlowFile) = path;
         m_App.Var(GameVariable::FlowCommand) = id;

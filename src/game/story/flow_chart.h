@@ -23,8 +23,8 @@ public:
     void SetPending(Action action, const std::string& file);
 
     // `remember` puts the place into the live store.
-    bool Goto(std::string path, bool remember) { return GotoAt(kStartCommandId, std::move(path), remember); }
-    bool GotoAt(AdvCommandId id, std::string path, bool remember);
+    bool Goto(const std::string& path, bool remember) { return GotoAt(kStartCommandId, path, remember); }
+    bool GotoAt(AdvCommandId id, const std::string& path, bool remember);
     // Refused when the store has no room for another caller.
     bool Call(const std::string& path);
     // The caller starts again from its beginning; its own conditions decide where it goes on.
