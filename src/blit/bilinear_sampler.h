@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "blit/locked_surface.h"
+#include "blit/row_buffer.h"
 #include "blit/stretch_axis.h"
 
 namespace miravune {
@@ -14,40 +14,42 @@ namespace miravune {
 class CBilinearSampler {
 public:
     // Both must outlive it.
-    CBilinearSampler(const SurfacePixels& source, const StretchAxis& columns);
+    CBilinearSampler(const SurfacePixels& source, const CStretchAxis& columns);
 
     // Mixes the source rows `y` and `y + 1`. The results last until the next call.
     void Sample(int y, uint32_t fraction);
     // In the source's format, with the unused bits 0.
-    const uint8_t* Pixels() const { return m_Pixels.data(); }
+    const uint8_t* Pixels() const { return m_Pixels.Data(); }
     // Meaningful when the source has an alpha plane.
-    const uint8_t* Alpha() const { return m_Alpha.data(); }
+    const uint8_t* Alpha() const { return m_Alpha.Data(); }
 
     // For a keyed source: 0 where one of the four neighbours is the key, and elsewhere the opacity.
     const uint8_t* KeyWeights(int y, uint8_t opacity);
 
 private:
     struct FilteredRow {
+        explicit FilteredRow(size_t bytes) : pixels(bytes) {}
+
         int y = -1;
-        std::vector<uint8_t> pixels;
+        CRowBuffer<> pixels;
     };
 
-    void _FilterAcross(int y, FilteredRow& row);
+    const uint8_t* _FilteredAcross(int y);
     void _Widen(int y);
     void _Narrow();
 
     const SurfacePixels& m_Source;
-    const StretchAxis& m_Columns;
+    const CStretchAxis& m_Columns;
     int m_Count;
     // How many source pixels the columns reach, and each column's place among them.
     int m_Reach;
-    std::vector<int32_t> m_Offsets;
-    std::vector<uint8_t> m_Widened;
-    std::vector<uint8_t> m_RightNeighbours;
-    FilteredRow m_Upper;
-    FilteredRow m_Lower;
-    std::vector<uint8_t> m_Pixels;
-    std::vector<uint8_t> m_Alpha;
+    CRowBuffer<int32_t> m_Offsets;
+    CRowBuffer<> m_Widened;
+    CRowBuffer<> m_RightNeighbours;
+    // The latest even row of the source and the latest odd one.
+    FilteredRow m_Rows[2];
+    CRowBuffer<> m_Pixels;
+    CRowBuffer<> m_Alpha;
 };
 
 }  // namespace miravune

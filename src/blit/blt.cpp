@@ -1,5 +1,7 @@
 #include "blit/blt.h"
 
+#include <cstring>
+
 #include "blit/locked_surface.h"
 #include "blit/pixel_blend.h"
 #include "blit/row_blend.h"
@@ -29,36 +31,78 @@ bool CopyThroughCanvas(ISurface& dest, ISurface& source, POINT at, const RECT& s
     return to && from;
 }
 
-void BltFastOpaque(const SurfacePixels& dest, const SurfacePixels& source, POINT at, const RECT& sourceRect,
-                   int opacity) {
-    // At 24 and 32 bits it is the destination that keeps (255 - opacity) / 256.
-    const int weight = dest.bytesPerPixel == 2 ? opacity : opacity + 1;
-    for (int y = 0; y < sourceRect.Height(); ++y) {
-        uint8_t* row = dest.At(at.x, at.y + y);
-        FastMixRow(dest.bitCount, row, row, source.At(sourceRect.left, sourceRect.top + y), weight, opacity,
-                   sourceRect.Width());
+// A blit that is clipped, between locked surfaces, with an opacity from 1 to 255.
+struct Blit {
+    const SurfacePixels& dest;
+    const SurfacePixels& source;
+    POINT at;
+    RECT sourceRect;
+    int opacity;
+
+    void Paint(Sink sink, uint32_t keyMask = UINT32_MAX) const {
+        CRowPainter painter(dest, source, opacity);
+        painter.SetSink(sink);
+        painter.SetKeyMask(keyMask);
+        for (int y = 0; y < sourceRect.Height(); ++y) {
+            const POINT from{sourceRect.left, sourceRect.top + y};
+            painter.Paint({at.x, at.y + y}, source.At(from.x, from.y), source.AlphaAt(from.x, from.y),
+                          sourceRect.Width());
+        }
     }
+
+    template <class Draw>
+    void EachRow(Draw draw) const {
+        for (int y = 0; y < sourceRect.Height(); ++y) {
+            draw(dest.At(at.x, at.y + y), source.At(sourceRect.left, sourceRect.top + y), sourceRect.Width());
+        }
+    }
+};
+
+void BltAlphaCopy(const Blit& blit) {
+    blit.EachRow([bytes = size_t(blit.dest.bytesPerPixel)](uint8_t* to, const uint8_t* from, int count) {
+        std::memcpy(to, from, count * bytes);
+    });
 }
 
-void BltRows(const SurfacePixels& dest, const SurfacePixels& source, POINT at, const RECT& sourceRect,
-             int opacity) {
-    CRowPainter painter(dest, source, opacity);
-    if (dest.alpha) {
-        painter.SetSink(!source.alpha && opacity == kFullWeight ? Sink::Cover : Sink::Compose);
-    } else if (source.alpha) {
-        if (UsesFastRule()) painter.SetSink(Sink::FastBlend);
-    } else if (source.kind == TransparencyKind::ColorKey) {
-        // Only these two cases overlook a pixel's unused bits when they compare it with the key.
-        if (source.bitCount == 32) painter.SetKeyMask(Format32::kColorMask);
-        if (source.bitCount == 15 && opacity == kFullWeight) painter.SetKeyMask(Format555::kColorMask);
-    } else if (opacity != kFullWeight && UsesFastRule()) {
-        return BltFastOpaque(dest, source, at, sourceRect, opacity);
-    }
+void BltAlphaOpaque(const Blit& blit) {
+    if (blit.opacity == kFullWeight) return BltAlphaCopy(blit);
+    if (!UsesFastRule()) return blit.Paint(Sink::Blend);
 
-    for (int y = 0; y < sourceRect.Height(); ++y) {
-        const POINT from{sourceRect.left, sourceRect.top + y};
-        painter.Paint({at.x, at.y + y}, source.At(from.x, from.y), source.AlphaAt(from.x, from.y),
-                      sourceRect.Width());
+    // At 24 and 32 bits it is the destination that keeps (255 - opacity) / 256.
+    const int weight = blit.dest.bytesPerPixel == 2 ? blit.opacity : blit.opacity + 1;
+    blit.EachRow([&](uint8_t* to, const uint8_t* from, int count) {
+        FastMixRow(blit.dest.bitCount, to, to, from, weight, blit.opacity, count);
+    });
+}
+
+// Only here are a pixel's unused bits overlooked when it is compared with the key.
+void BltAlphaColorKey(const Blit& blit) {
+    const int bitCount = blit.source.bitCount;
+    if (bitCount == 32) return blit.Paint(Sink::Blend, Format32::kColorMask);
+    if (bitCount == 15 && blit.opacity == kFullWeight) return blit.Paint(Sink::Blend, Format555::kColorMask);
+    blit.Paint(Sink::Blend);
+}
+
+void BltAlphaSrcAlpha(const Blit& blit) { blit.Paint(UsesFastRule() ? Sink::FastBlend : Sink::Blend); }
+
+void BltAlphaToAlphaPlane(const Blit& blit) {
+    blit.Paint(blit.opacity == kFullWeight ? Sink::Cover : Sink::Compose);
+}
+
+// The painter gives the key a weight of 0, so nothing else differs.
+constexpr auto& BltAlphaColorKeyToAlphaPlane = BltAlphaToAlphaPlane;
+
+void BltAlphaSrcAlphaToAlphaPlane(const Blit& blit) { blit.Paint(Sink::Compose); }
+
+void Dispatch(const Blit& blit) {
+    const bool toPlane = blit.dest.alpha != nullptr;
+    switch (blit.source.kind) {
+        case TransparencyKind::Opaque: return toPlane ? BltAlphaToAlphaPlane(blit) : BltAlphaOpaque(blit);
+        case TransparencyKind::ColorKey:
+            return toPlane ? BltAlphaColorKeyToAlphaPlane(blit) : BltAlphaColorKey(blit);
+        case TransparencyKind::AlphaPlane:
+            return toPlane ? BltAlphaSrcAlphaToAlphaPlane(blit) : BltAlphaSrcAlpha(blit);
+        case TransparencyKind::None: return;
     }
 }
 
@@ -75,7 +119,7 @@ void BltAlpha(ISurface* dest, ISurface* source, POINT at, RECT sourceRect, const
         return;
     }
     const CLockedPair locked(dest, source);
-    if (locked) BltRows(locked.Dest(), locked.Source(), at, sourceRect, opacity);
+    if (locked) Dispatch({locked.Dest(), locked.Source(), at, sourceRect, opacity});
 }
 
 void ISurface::_Blt(ISurface* source, POINT at, const RECT& sourceRect, const RECT& clip, int opacity,

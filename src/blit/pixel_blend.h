@@ -42,7 +42,7 @@ void StoreColor(uint8_t* at, uint32_t color) {
 // Writes the mix of `a` and `b`. At weight 0 or 255, and where the two are equal, one of them is copied
 // whole, so that a still picture does not darken.
 template <class Format>
-void MixPixel(uint8_t* out, const uint8_t* a, const uint8_t* b, uint8_t weight) {
+void CrossFadePixel(uint8_t* out, const uint8_t* a, const uint8_t* b, uint8_t weight) {
     const uint32_t from = Format::Load(a);
     const uint32_t to = Format::Load(b);
     if (weight == kFullWeight) return Format::Store(out, to);
@@ -52,7 +52,7 @@ void MixPixel(uint8_t* out, const uint8_t* a, const uint8_t* b, uint8_t weight) 
 
 template <class Format>
 void BlendPixel(uint8_t* dest, const uint8_t* source, uint8_t weight) {
-    MixPixel<Format>(dest, dest, source, weight);
+    CrossFadePixel<Format>(dest, dest, source, weight);
 }
 
 // The "over" operator on colours that are not premultiplied; it updates the destination's alpha too.
@@ -80,6 +80,11 @@ void BlendPixelToAlphaPlaneEx(uint8_t* dest, const uint8_t* source, uint8_t* des
                               uint8_t opacity) {
     BlendPixelToAlphaPlane<Format>(dest, source, destAlpha, EffectiveAlpha(sourceAlpha, opacity));
 }
+
+inline constexpr auto& CrossFadePixel555 = CrossFadePixel<Format555>;
+inline constexpr auto& CrossFadePixel565 = CrossFadePixel<Format565>;
+inline constexpr auto& CrossFadePixel24 = CrossFadePixel<Format24>;
+inline constexpr auto& CrossFadePixel32 = CrossFadePixel<Format32>;
 
 inline constexpr auto& BlendPixel555 = BlendPixel<Format555>;
 inline constexpr auto& BlendPixel565 = BlendPixel<Format565>;

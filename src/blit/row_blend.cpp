@@ -50,7 +50,7 @@ void MixRowWeighted(int bitCount, uint8_t* out, const uint8_t* a, const uint8_t*
         case 16: return GetRowKernels().mix565(out, a, b, weights, count);
         case 32: return GetRowKernels().mix32(out, a, b, weights, count);
         case 24:
-            for (int i = 0; i < count; ++i) MixPixel<Format24>(out + 3 * i, a + 3 * i, b + 3 * i, weights[i]);
+            for (int i = 0; i < count; ++i) CrossFadePixel24(out + 3 * i, a + 3 * i, b + 3 * i, weights[i]);
     }
 }
 

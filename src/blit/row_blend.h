@@ -11,7 +11,7 @@
 
 namespace miravune {
 
-// `MixPixel` with one weight, 0 to 255, or with one for each pixel.
+// `CrossFadePixel` with one weight, 0 to 255, or with one for each pixel.
 void MixRow(int bitCount, uint8_t* out, const uint8_t* a, const uint8_t* b, int weight, int count);
 void MixRowWeighted(int bitCount, uint8_t* out, const uint8_t* a, const uint8_t* b, const uint8_t* weights,
                     int count);

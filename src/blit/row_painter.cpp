@@ -1,5 +1,7 @@
 #include "blit/row_painter.h"
 
+#include <algorithm>
+
 #include "blit/kernels/row_kernels.h"
 #include "blit/pixel_blend.h"
 #include "blit/row_blend.h"
@@ -11,13 +13,14 @@ CRowPainter::CRowPainter(const SurfacePixels& dest, const SurfacePixels& source,
       m_SourceKind(source.kind),
       m_Key(source.key),
       m_Opacity(static_cast<uint8_t>(ClampWeight(opacity))),
-      m_Sink(source.alpha && dest.alpha ? Sink::Compose : Sink::Blend) {}
+      m_Sink(source.alpha && dest.alpha ? Sink::Compose : Sink::Blend),
+      m_Weights(dest.size.cx) {}
 
 const uint8_t* CRowPainter::Weigh(const uint8_t* pixels, const uint8_t* alpha, int count) {
     if (m_SourceKind == TransparencyKind::Opaque) return nullptr;
     if (m_SourceKind == TransparencyKind::AlphaPlane && m_Opacity == kFullWeight) return alpha;
 
-    uint8_t* weights = _Weights(count);
+    uint8_t* weights = m_Weights.Data();
     if (m_SourceKind == TransparencyKind::AlphaPlane) {
         GetRowKernels().fadeAlpha(weights, alpha, m_Opacity, count);
         return weights;
@@ -37,8 +40,8 @@ void CRowPainter::PaintWeighted(POINT at, const uint8_t* pixels, const uint8_t* 
     uint8_t* destAlpha = m_Dest.AlphaAt(at.x, at.y);
     if (!weights) {
         if (m_Sink == Sink::Blend) return BlendRow(bitCount, dest, pixels, m_Opacity, count);
-        m_Weights.assign(count, m_Opacity);
-        weights = m_Weights.data();
+        std::fill_n(m_Weights.Data(), count, m_Opacity);
+        weights = m_Weights.Data();
     }
     switch (m_Sink) {
         case Sink::Blend: return BlendRowWeighted(bitCount, dest, pixels, weights, count);
@@ -48,11 +51,6 @@ void CRowPainter::PaintWeighted(POINT at, const uint8_t* pixels, const uint8_t* 
             BlendRowWeighted(bitCount, dest, pixels, weights, count);
             for (int i = 0; i < count; ++i) destAlpha[i] |= weights[i];
     }
-}
-
-uint8_t* CRowPainter::_Weights(int count) {
-    if (std::ssize(m_Weights) < count) m_Weights.resize(count);
-    return m_Weights.data();
 }
 
 }  // namespace miravune

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "blit/locked_surface.h"
+#include "blit/row_buffer.h"
 
 namespace miravune {
 
@@ -43,15 +43,13 @@ public:
     void PaintWeighted(POINT at, const uint8_t* pixels, const uint8_t* weights, int count);
 
 private:
-    uint8_t* _Weights(int count);
-
     SurfacePixels m_Dest;
     TransparencyKind m_SourceKind;
     uint32_t m_Key;
     uint32_t m_KeyMask = UINT32_MAX;
     uint8_t m_Opacity;
     Sink m_Sink;
-    std::vector<uint8_t> m_Weights;
+    CRowBuffer<> m_Weights;
 };
 
 }  // namespace miravune

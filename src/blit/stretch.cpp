@@ -1,12 +1,12 @@
 #include "blit/stretch.h"
 
-#include <algorithm>
-#include <vector>
+#include <cstring>
 
 #include "blit/bilinear_sampler.h"
 #include "blit/kernels/row_kernels.h"
 #include "blit/locked_surface.h"
 #include "blit/pixel_blend.h"
+#include "blit/row_buffer.h"
 #include "blit/row_painter.h"
 #include "blit/stretch_axis.h"
 
@@ -38,7 +38,7 @@ public:
     void Draw(Filter filter) {
         const SIZE all{m_Columns.Count(), m_Rows.Count()};
         if (filter == Filter::Nearest) return _DrawNearest(MakeRect(all));
-        const SIZE filtered{m_Columns.filtered, m_Rows.filtered};
+        const SIZE filtered{m_Columns.FilteredCount(), m_Rows.FilteredCount()};
         _DrawBilinear(filtered);
         _DrawNearest({filtered.cx, 0, all.cx, filtered.cy});
         _DrawNearest({0, filtered.cy, all.cx, all.cy});
@@ -48,20 +48,20 @@ private:
     void _DrawNearest(const RECT& part) {
         if (part.IsEmpty()) return;
         const int count = part.Width();
-        const int32_t* columns = &m_Columns.samples[part.left];
-        std::vector<uint8_t> pixels(count * m_Source.bytesPerPixel);
-        std::vector<uint8_t> alpha(m_Source.alpha ? count : 0);
+        const int32_t* columns = m_Columns.Samples() + part.left;
+        CRowBuffer pixels(count * m_Source.bytesPerPixel);
+        CRowBuffer alpha(count);
         const uint8_t* weights = nullptr;
 
         for (int row = part.top; row < part.bottom; ++row) {
-            const int y = m_Rows.samples[row];
-            if (row == part.top || y != m_Rows.samples[row - 1]) {
-                _GatherPixels(pixels.data(), y, columns, count);
-                if (m_Source.alpha) Gather<1>(alpha.data(), m_Source.AlphaAt(0, y), columns, count);
-                weights = m_Painter.Weigh(pixels.data(), alpha.data(), count);
+            const int y = m_Rows.Samples()[row];
+            if (row == part.top || y != m_Rows.Samples()[row - 1]) {
+                _GatherPixels(pixels.Data(), y, columns, count);
+                if (m_Source.alpha) Gather<1>(alpha.Data(), m_Source.AlphaAt(0, y), columns, count);
+                weights = m_Painter.Weigh(pixels.Data(), alpha.Data(), count);
             }
-            m_Painter.PaintWeighted({m_Columns.first + part.left, m_Rows.first + row}, pixels.data(), weights,
-                                    count);
+            m_Painter.PaintWeighted({m_Columns.First() + part.left, m_Rows.First() + row}, pixels.Data(),
+                                    weights, count);
         }
     }
 
@@ -78,12 +78,12 @@ private:
         if (part.cx == 0) return;
         CBilinearSampler sampler(m_Source, m_Columns);
         for (int row = 0; row < part.cy; ++row) {
-            const int y = m_Rows.samples[row];
-            sampler.Sample(y, m_Rows.fractions[row]);
+            const int y = m_Rows.Samples()[row];
+            sampler.Sample(y, m_Rows.Fractions()[row]);
             const uint8_t* weights = m_Source.kind == TransparencyKind::ColorKey
                                          ? sampler.KeyWeights(y, m_Opacity)
                                          : m_Painter.Weigh(sampler.Pixels(), sampler.Alpha(), part.cx);
-            m_Painter.PaintWeighted({m_Columns.first, m_Rows.first + row}, sampler.Pixels(), weights,
+            m_Painter.PaintWeighted({m_Columns.First(), m_Rows.First() + row}, sampler.Pixels(), weights,
                                     part.cx);
         }
     }
@@ -91,8 +91,8 @@ private:
     const SurfacePixels& m_Source;
     uint8_t m_Opacity;
     CRowPainter m_Painter;
-    StretchAxis m_Columns;
-    StretchAxis m_Rows;
+    CStretchAxis m_Columns;
+    CStretchAxis m_Rows;
 };
 
 void Stretch(Filter filter, ISurface* dest, ISurface* source, const RECT& destRect, const RECT& sourceRect,

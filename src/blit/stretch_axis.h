@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "blit/row_buffer.h"
 
 namespace miravune {
 
@@ -12,20 +13,27 @@ struct AxisRange {
 };
 
 // Where the columns, or the rows, of a stretch sample the source. It lists only the run that may be drawn.
-struct StretchAxis {
+class CStretchAxis {
+public:
     // Both ranges are at least 2 long. `visible` is what the clip and the destination surface leave, and
     // `sourceLength` is the width or height of the source surface.
-    StretchAxis(AxisRange dest, AxisRange source, AxisRange visible, int sourceLength);
-
-    int Count() const { return static_cast<int>(samples.size()); }
+    CStretchAxis(AxisRange dest, AxisRange source, AxisRange visible, int sourceLength);
 
     // The destination coordinate of entry 0.
-    int first = 0;
-    std::vector<int32_t> samples;
+    int First() const { return m_First; }
+    int Count() const { return m_Count; }
+    const int32_t* Samples() const { return m_Samples.Data(); }
     // The share of the following source pixel, out of 65536.
-    std::vector<uint32_t> fractions;
+    const uint32_t* Fractions() const { return m_Fractions.Data(); }
     // How many entries, from the first, have such a following pixel.
-    int filtered = 0;
+    int FilteredCount() const { return m_FilteredCount; }
+
+private:
+    int m_First = 0;
+    int m_Count = 0;
+    int m_FilteredCount = 0;
+    CRowBuffer<int32_t> m_Samples;
+    CRowBuffer<uint32_t> m_Fractions;
 };
 
 }  // namespace miravune

@@ -30,6 +30,10 @@ public:
     const uint8_t* GetBits() const { return m_pMask.get(); }
     int GetPitch() const { return static_cast<int>(_PitchFor(m_Size.cx)); }
     SIZE GetSize() const { return m_Size; }
+    void GetSize(int* width, int* height) const {
+        *width = m_Size.cx;
+        *height = m_Size.cy;
+    }
 
 private:
     static size_t _PitchFor(size_t width) { return (width + 3) / 4 * 4; }

@@ -27,11 +27,20 @@ void RevealOverOld(const TransitionCall& call, EffectMode reveal, int opacity) {
     call.Draw(call.b, opacity, reveal, call.progress);
 }
 
+void WipeOverOld(const TransitionCall& call, void (*wipe)(const EffectCall&), int opacity) {
+    call.Draw(call.a);
+    const EffectCall step = call.Step(call.b, opacity, call.progress);
+    wipe(step);
+    step.Report(step.Area());
+}
+
 // A grows coarser until half time, by a pixel for every `pace` of progress; then B grows sharp again.
 void CoarseSwitch(const TransitionCall& call, EffectMode effect, int pace) {
-    if (call.progress < kFullProgress / 2)
-        return call.Draw(call.a, kAlphaOpaque, effect, call.progress / pace);
-    call.Draw(call.b, kAlphaOpaque, effect, (kFullProgress - call.progress) / pace);
+    if (call.progress < kFullProgress / 2) {
+        call.Draw(call.a, kAlphaOpaque, effect, call.progress / pace);
+    } else {
+        call.Draw(call.b, kAlphaOpaque, effect, (kFullProgress - call.progress) / pace);
+    }
 }
 
 // A grows coarser all the way, while B grows sharp over it.
@@ -80,16 +89,16 @@ void Compose(TransitionMode mode, const TransitionCall& call) {
 
         case TransitionMode::Blinds: return Blinds(call);
         case TransitionMode::BlindsV: return RevealOverOld(call, EffectMode::BlindsV, kAlphaOpaque);
-        case TransitionMode::StripWipeDown: return StripWipe(call, WipeDirection::Down, kAlphaOpaque);
-        case TransitionMode::StripWipeUp: return StripWipe(call, WipeDirection::Up, kAlphaOpaque);
-        case TransitionMode::StripWipeRight: return StripWipe(call, WipeDirection::Right, kAlphaOpaque);
-        case TransitionMode::StripWipeLeft: return StripWipe(call, WipeDirection::Left, kAlphaOpaque);
+        case TransitionMode::StripWipeDown: return WipeOverOld(call, StripWipeDown, kAlphaOpaque);
+        case TransitionMode::StripWipeUp: return WipeOverOld(call, StripWipeUp, kAlphaOpaque);
+        case TransitionMode::StripWipeRight: return WipeOverOld(call, StripWipeRight, kAlphaOpaque);
+        case TransitionMode::StripWipeLeft: return WipeOverOld(call, StripWipeLeft, kAlphaOpaque);
         case TransitionMode::BlindsFade: return RevealOverOld(call, EffectMode::BlindsH, fade);
         case TransitionMode::BlindsVFade: return RevealOverOld(call, EffectMode::BlindsV, fade);
-        case TransitionMode::StripWipeDownFade: return StripWipe(call, WipeDirection::Down, fade);
-        case TransitionMode::StripWipeUpFade: return StripWipe(call, WipeDirection::Up, fade);
-        case TransitionMode::StripWipeRightFade: return StripWipe(call, WipeDirection::Right, fade);
-        case TransitionMode::StripWipeLeftFade: return StripWipe(call, WipeDirection::Left, fade);
+        case TransitionMode::StripWipeDownFade: return WipeOverOld(call, StripWipeDown, fade);
+        case TransitionMode::StripWipeUpFade: return WipeOverOld(call, StripWipeUp, fade);
+        case TransitionMode::StripWipeRightFade: return WipeOverOld(call, StripWipeRight, fade);
+        case TransitionMode::StripWipeLeftFade: return WipeOverOld(call, StripWipeLeft, fade);
 
         case TransitionMode::DitherDissolve: return DitherDissolve(call);
         case TransitionMode::SpiralDissolve: return SpiralDissolve(call);
@@ -121,8 +130,8 @@ void Compose(TransitionMode mode, const TransitionCall& call) {
 void CTransitionBlitter::Blt(TransitionMode mode, ISurface* dst, ISurface* srcA, ISurface* srcB, POINT dstPt,
                              POINT srcAPt, POINT srcBPt, SIZE size, const RECT& clip, int progress) {
     if (!Draws(mode) || !dst) return;
-    const TransitionCall call{dst,  {srcA, srcAPt}, {srcB, srcBPt},         dstPt,
-                              size, clip,           ClampProgress(progress)};
+    const int clamped = ClampProgress(progress);
+    const TransitionCall call{dst, {srcA, srcAPt}, {srcB, srcBPt}, dstPt, size, clip, clamped};
     const RECT area = call.Area();
     if (mode == TransitionMode::WhiteFlash) {
         if (!area.IsEmpty()) dst->Fill(kFlashColor, area.left, area.top, area.right, area.bottom);

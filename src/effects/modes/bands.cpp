@@ -12,6 +12,8 @@ constexpr int kStripCount = 16;
 // How many pixels each strip trails the one before it.
 constexpr int kStripLag = 4;
 
+enum class WipeDirection { Down, Up, Right, Left };
+
 // A source rectangle, measured from the edge at which a movement starts.
 class CBands {
 public:
@@ -52,6 +54,20 @@ void OpenBlinds(const EffectCall& call, WipeDirection direction) {
     for (int start = 0; start < bands.Length(); start += kBandSize) bands.Draw(start, start + open);
 }
 
+void StripWipe(const EffectCall& call, WipeDirection direction) {
+    const CBands strips(call, direction);
+    const int length = strips.Length();
+    const int stripSize = length / kStripCount;
+    if (!call.dst || !call.src || stripSize <= 0) return;
+
+    // By the end, the first strip is far enough ahead for the last one to be full.
+    const int64_t fullLead = stripSize + int64_t{kStripLag} * length / stripSize;
+    int lead = static_cast<int>(ClampProgress(call.param) * fullLead / kFullProgress);
+    for (int start = 0; start < length && lead > 0; start += stripSize, lead -= kStripLag) {
+        strips.Draw(start, start + std::min(stripSize, lead));
+    }
+}
+
 }  // namespace
 
 void BltBlindsH(const EffectCall& call) { OpenBlinds(call, WipeDirection::Down); }
@@ -67,22 +83,12 @@ void Blinds(const TransitionCall& call) {
     }
 }
 
-void StripWipe(const TransitionCall& call, WipeDirection direction, int opacity) {
-    call.Draw(call.a);
+void StripWipeDown(const EffectCall& call) { StripWipe(call, WipeDirection::Down); }
 
-    const EffectCall step = call.Step(call.b, opacity, call.progress);
-    const CBands strips(step, direction);
-    const int length = strips.Length();
-    const int stripSize = length / kStripCount;
-    if (stripSize > 0) {
-        // By the end, the first strip is far enough ahead for the last one to be full.
-        const int64_t fullLead = stripSize + int64_t{kStripLag} * length / stripSize;
-        int lead = static_cast<int>(call.progress * fullLead / kFullProgress);
-        for (int start = 0; start < length && lead > 0; start += stripSize, lead -= kStripLag) {
-            strips.Draw(start, start + std::min(stripSize, lead));
-        }
-    }
-    step.Report(step.Area());
-}
+void StripWipeUp(const EffectCall& call) { StripWipe(call, WipeDirection::Up); }
+
+void StripWipeRight(const EffectCall& call) { StripWipe(call, WipeDirection::Right); }
+
+void StripWipeLeft(const EffectCall& call) { StripWipe(call, WipeDirection::Left); }
 
 }  // namespace miravune

@@ -14,10 +14,11 @@ void BltBlindsV(const EffectCall& call);
 // The same bands with A in the part that is still closed; no pixel is drawn twice.
 void Blinds(const TransitionCall& call);
 
-enum class WipeDirection { Down, Up, Right, Left };
-
-// About sixteen strips of B fill over A, each a little behind the one before. An area shorter than 16 pixels
-// in that direction stays A.
-void StripWipe(const TransitionCall& call, WipeDirection direction, int opacity);
+// About sixteen strips fill in one direction, each a little behind the one before; the parameter is the
+// progress. A source shorter than 16 pixels in that direction is never drawn.
+void StripWipeDown(const EffectCall& call);
+void StripWipeUp(const EffectCall& call);
+void StripWipeRight(const EffectCall& call);
+void StripWipeLeft(const EffectCall& call);
 
 }  // namespace miravune

@@ -4,8 +4,8 @@
 
 #include "blit/pixel_blend.h"
 #include "blit/row_blend.h"
+#include "blit/row_buffer.h"
 #include "effects/modes/coarsen.h"
-#include "effects/modes/row_buffer.h"
 
 namespace miravune {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "blit/pixel_blend.h"
 #include "blit/row_blend.h"
+#include "blit/row_buffer.h"
 #include "blit/row_painter.h"
-#include "effects/modes/row_buffer.h"
 
 namespace miravune {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "blit/row_buffer.h"
 #include "blit/row_painter.h"
-#include "effects/modes/row_buffer.h"
 #include "host/canvas/pixel_format.h"
 #include "platform/util/sin_table.h"
 
@@ -45,17 +45,20 @@ RECT BoundsAt(const EffectCall& call, int angle) {
     return box;
 }
 
-// Where the source rectangle sticks out of its surface, the box loses the same share on that side.
-RECT CutToSource(const RECT& box, const RECT& srcRect, SIZE source) {
+// Cuts the box to the clip and the destination. Where the source rectangle sticks out of its surface, the
+// box also loses the same share on that side.
+RECT ClipRotatedRect(const EffectCall& call, const RECT& box) {
+    const RECT& srcRect = call.srcRect;
+    const SIZE source = call.src->GetSizeValue();
     const auto share = [](int64_t outside, int boxLength, int sourceLength) {
         return static_cast<int>(std::clamp<int64_t>(outside, 0, sourceLength) * (boxLength - 1) /
                                 (sourceLength - 1));
     };
     const auto across = [&](int64_t outside) { return share(outside, box.Width(), srcRect.Width()); };
     const auto down = [&](int64_t outside) { return share(outside, box.Height(), srcRect.Height()); };
-    return {box.left + across(-int64_t{srcRect.left}), box.top + down(-int64_t{srcRect.top}),
-            box.right - across(int64_t{srcRect.right} - source.cx),
-            box.bottom - down(int64_t{srcRect.bottom} - source.cy)};
+    return call.VisiblePart(box.left + across(-int64_t{srcRect.left}), box.top + down(-int64_t{srcRect.top}),
+                            box.right - across(int64_t{srcRect.right} - source.cx),
+                            box.bottom - down(int64_t{srcRect.bottom} - source.cy));
 }
 
 template <class Format>
@@ -95,10 +98,7 @@ RECT GetRotatedBounds(const EffectCall& call) { return BoundsAt(call, call.param
 void BltRotate(const EffectCall& call) {
     if (call.srcRect.Width() < 2 || call.srcRect.Height() < 2) return;
     const int angle = std::clamp(call.param, 0, kLastAngle);
-    RECT area = CutToSource(GetRotatedBounds(call), call.srcRect, call.src->GetSizeValue());
-    for (const RECT& limit : {call.clip, call.dst->GetBounds(), BoundsAt(call, angle)}) {
-        area = Intersection(area, limit);
-    }
+    const RECT area = Intersection(ClipRotatedRect(call, GetRotatedBounds(call)), BoundsAt(call, angle));
     if (area.IsEmpty()) return;
 
     const CLockedPair surfaces(call.dst, call.src);

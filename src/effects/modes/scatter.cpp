@@ -5,8 +5,8 @@
 
 #include "blit/pixel_blend.h"
 #include "blit/row_blend.h"
+#include "blit/row_buffer.h"
 #include "effects/modes/coarsen.h"
-#include "effects/modes/row_buffer.h"
 #include "platform/util/random.h"
 
 // Runs overlap and are painted from left to right. With a small spread there is one for nearly every pixel,
