@@ -101,7 +101,7 @@ void CSoundViewScene::_CreateControls() {
     };
     const auto push = [&](const ControlLayout& layout, ButtonRole role) {
         role.grouped = true;
-        return captioned(layout, m_Controls.Make(layout.button, std::move(role)));
+        return captioned(layout, m_Controls.Make(layout.button, role));
     };
 
     m_pPlay = push(kPlay, {.sounds = ButtonSounds::None, .onRelease = [this] { Play(); }});
