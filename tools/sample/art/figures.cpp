@@ -17,7 +17,7 @@ void MakeFigures(DataSet& data) {
     for (const auto& [person, y] : kStatures) {
         for (const Mood mood : {Mood::Calm, Mood::Happy, Mood::Worried, Mood::Surprised}) {
             Picture figure(kSize);
-            DrawPerson(Sheet(figure, Hour::Day), person, mood, {kSize.cx / 2, y}, 1);
+            DrawPerson(Sheet(figure, Hour::Day), person, mood, {figure.Bounds().Center().x, y}, 1);
             AddStagePicture(data, Figure(person, mood), figure, Storage::Alpha);
         }
     }

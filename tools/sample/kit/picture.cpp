@@ -66,20 +66,20 @@ void SetPaint(cairo_t* cairo, const Paint& paint, Blend blend = Blend::Over) {
     cairo_pattern_destroy(pattern);
 }
 
-// Averages each of `count` lines with its neighbours, in place. Beyond the ends the edge goes on.
-void BoxBlur(uint8_t* bytes, int count, int lineSize, int radius) {
-    const std::vector<uint8_t> source(bytes, bytes + size_t(count) * lineSize);
-    const auto line = [&](int index) { return &source[size_t(std::clamp(index, 0, count - 1)) * lineSize]; };
+// Averages each of `count` lines with its neighbours. Beyond the ends the edge goes on.
+void BoxBlur(uint8_t* out, const uint8_t* source, int count, std::span<int> sums, int radius) {
+    const size_t lineSize = sums.size();
+    const auto line = [=](int index) { return source + std::min(std::max(index, 0), count - 1) * lineSize; };
     const int share = (1 << 16) / (2 * radius + 1);
-    std::vector<int> sums(lineSize);
+    int* sum = sums.data();
+    std::ranges::fill(sums, 0);
     for (int index = -radius; index <= radius; ++index) {
-        std::transform(sums.begin(), sums.end(), line(index), sums.begin(), std::plus{});
+        std::transform(sum, sum + lineSize, line(index), sum, std::plus{});
     }
-    for (int index = 0; index < count; ++index, bytes += lineSize) {
+    for (int index = 0; index < count; ++index, out += lineSize) {
         const uint8_t *entering = line(index + radius + 1), *leaving = line(index - radius);
-        int* sum = sums.data();
-        for (int i = 0; i < lineSize; ++i) {
-            bytes[i] = uint8_t((sum[i] * share + (1 << 15)) >> 16);
+        for (size_t i = 0; i < lineSize; ++i) {
+            out[i] = uint8_t((sum[i] * share + (1 << 15)) >> 16);
             sum[i] += entering[i] - leaving[i];
         }
     }
@@ -89,13 +89,17 @@ void BoxBlur(uint8_t* bytes, int count, int lineSize, int radius) {
 void BlurSurface(cairo_surface_t* surface, int bytesPerPixel, double reach) {
     cairo_surface_flush(surface);
     uint8_t* bytes = cairo_image_surface_get_data(surface);
-    const int pitch = cairo_image_surface_get_stride(surface);
+    const size_t pitch = cairo_image_surface_get_stride(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int radius = std::max(1, int(reach / 2));
+    std::vector<uint8_t> halfway(pitch * height);
+    std::vector<int> sums(pitch);
     for (int pass = 0; pass < 2; ++pass) {
-        BoxBlur(bytes, height, pitch, radius);
-        for (int y = 0; y < height; ++y)
-            BoxBlur(bytes + y * pitch, pitch / bytesPerPixel, bytesPerPixel, radius);
+        BoxBlur(halfway.data(), bytes, height, sums, radius);
+        for (size_t row = 0; row < halfway.size(); row += pitch) {
+            BoxBlur(bytes + row, &halfway[row], int(pitch) / bytesPerPixel,
+                    std::span(sums).first(bytesPerPixel), radius);
+        }
     }
     cairo_surface_mark_dirty(surface);
 }
