@@ -8,11 +8,11 @@
 #include "game/commands/flow_commands.h"
 #include "game/commands/scenario_commands.h"
 #include "game/records/read_record.h"
-#include "game/story/backlog.h"
 #include "game/story/film_jitter.h"
-#include "game/story/message_window.h"
 #include "game/story/replay_range.h"
-#include "game/story/system_bar.h"
+#include "game/story/window/backlog.h"
+#include "game/story/window/message_window.h"
+#include "game/story/window/system_bar.h"
 
 namespace miravune {
 

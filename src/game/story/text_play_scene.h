@@ -3,7 +3,7 @@
 #include "game/app/game_scene.h"
 #include "game/app/store_items.h"
 #include "game/stage/quake_layer.h"
-#include "game/story/system_bar.h"
+#include "game/story/window/system_bar.h"
 
 namespace miravune {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "game/story/spoken_line.h"
+#include "game/story/window/spoken_line.h"
 
 namespace miravune {
 

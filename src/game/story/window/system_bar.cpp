@@ -1,4 +1,4 @@
-#include "game/story/system_bar.h"
+#include "game/story/window/system_bar.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/story/backlog.h"
+#include "game/story/window/backlog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/story/spoken_line.h"
+#include "game/story/window/spoken_line.h"
 
 namespace miravune {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/story/message_window.h"
+#include "game/story/window/message_window.h"
 
 #include "surface/surface.h"
 

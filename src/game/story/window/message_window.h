@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/story/spoken_line.h"
+#include "game/story/window/spoken_line.h"
 #include "graphics/draw/cell_sprite.h"
 
 namespace miravune {
