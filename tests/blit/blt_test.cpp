@@ -31,10 +31,12 @@ struct Spot {
     uint32_t Plain(int weight) const { return ReferenceBlend(bitCount, d, s, weight); }
 
     uint32_t FastOpaque(int opacity) const {
-        if (bitCount <= 16)
+        if (bitCount <= 16) {
             return x < width / 4 * 4 ? ReferenceLerp(bitCount, d, s, opacity) : Plain(opacity);
-        if (bitCount == 32)
+        }
+        if (bitCount == 32) {
             return x < width / 2 * 2 ? ReferenceLerp(32, s, d, 255 - opacity) : Plain(opacity);
+        }
         return EachOfThreeBytes([&](int at, int dest, int source) {
             return at < 3 * width / 8 * 8 ? ReferenceLerpChannel(source, dest, 255 - opacity)
                                           : ReferenceLerpChannel(dest, source, opacity);
@@ -180,6 +182,21 @@ TEST(Blt, CopiesThroughDeviceContextsOnlyWithoutSseAndBetweenRelatedKinds) {
         EXPECT_EQ(dest.lockCount + source.lockCount, c.locks ? 2 : 0);
         EXPECT_EQ(dest.openContexts + source.openContexts, 0);
     }
+}
+
+TEST(Blt, CopiesRowsWhenADeviceContextIsRefused) {
+    struct Refusing : TestSurface {
+        using TestSurface::TestSurface;
+        HDC GetDC() override { return nullptr; }
+    };
+    const CCpuOverride cpu(0);
+    TestSurface source({3, 2}, 24);
+    Refusing dest({3, 2}, 24);
+    source.surfaceKind = dest.surfaceKind = SurfaceKind::DibSection;
+    source.SetRaw(2, 1, 0x123456);
+    BltAlpha(&dest, &source, {}, source.GetBounds(), kNoClip, 255);
+    EXPECT_EQ(dest.Raw(2, 1), 0x123456u);
+    EXPECT_EQ(source.openContexts, 0);
 }
 
 TEST(Blt, AnUnusablePairDrawsNothingButIsStillReported) {

@@ -73,8 +73,10 @@ void ReferenceStretchPixel(TestSurface& dest, POINT to, TestSurface& source, con
 }
 
 void ReferenceStretch(TestSurface& dest, TestSurface& source, const Request& r) {
-    if (std::min({r.destRect.Width(), r.destRect.Height(), r.sourceRect.Width(), r.sourceRect.Height()}) < 2)
+    if (std::min({r.destRect.Width(), r.destRect.Height(), r.sourceRect.Width(), r.sourceRect.Height()}) <
+        2) {
         return;
+    }
     const RECT area = Intersection(Intersection(r.destRect, r.clip), dest.GetBounds());
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) ReferenceStretchPixel(dest, {x, y}, source, r);
@@ -142,6 +144,14 @@ TEST(Stretch, CopesWithTheLargestRectangles) {
     TestSurface source = NumberedColumns(4), dest({4, 2}, 32);
     StretchBltSmooth(&dest, &source, huge, huge, huge, 255);
     EXPECT_THAT(RowOf(dest, 0), ElementsAre(0, 1, 2, 3));
+}
+
+// Widened with its low bits filled, as 255, the channel would come out as 23.
+TEST(Stretch, BilinearWidensSixteenBitChannelsWithZeros) {
+    TestSurface source({2, 2}, 15), dest({20, 2}, 15);
+    source.SetRaw(1, 0, 31);
+    StretchBltSmooth(&dest, &source, dest.GetBounds(), source.GetBounds(), dest.GetBounds(), 255);
+    EXPECT_EQ(dest.Raw(14, 0), 248u * 14 / 19 / 8);
 }
 
 TEST(Stretch, BilinearLeavesTheLastRowAndColumnUnfiltered) {

@@ -25,7 +25,7 @@ void BltWhole(EffectMode mode, TestSurface& dst, TestSurface& src, int alpha, in
 int RandomParam(std::mt19937& random, EffectMode mode) {
     if (mode == EffectMode::Rotate || mode == EffectMode::Rotate2) return Between(random, -100, 1200);
     if (mode == EffectMode::Blur) return Between(random, -3, 5);
-    if (mode >= EffectMode::Mosaic) return Between(random, -1, random() % 3 ? 14 : 90);
+    if (mode >= EffectMode::Mosaic) return Between(random, -1, random() % 3 ? 18 : 90);
     return RandomProgress(random);
 }
 

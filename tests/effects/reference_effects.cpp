@@ -192,8 +192,9 @@ void ReferenceEffect(int mode, TestSurface& dst, TestSurface& src, POINT at, REC
             Blend(dst, x, y, under(x, y), WeightOf(src, POINT{x, y} + shift, weight));
         });
     } else if (mode <= 6) {
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             BltBand(mode == 5, 32 * k, 32 * k + (progress >> 5), dst, src, at, rect, clip, alpha);
+        }
     } else if (Kind(src) != 0) {
         return;
     } else if (mode <= 9) {
@@ -292,8 +293,9 @@ testing::AssertionResult ChangedOnlyWhereReported(TestSurface& after, TestSurfac
     const auto [width, height] = after.GetSizeValue();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (after.Raw(x, y) == before.Raw(x, y) && after.GetAlpha(x, y) == before.GetAlpha(x, y))
+            if (after.Raw(x, y) == before.Raw(x, y) && after.GetAlpha(x, y) == before.GetAlpha(x, y)) {
                 continue;
+            }
             const auto holds = [=](const RECT& rect) { return rect.Contains({x, y}); };
             if (!holds(clip) || std::ranges::none_of(after.touched, holds)) {
                 return testing::AssertionFailure() << "stray write at " << x << ", " << y;

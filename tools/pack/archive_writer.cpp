@@ -60,8 +60,9 @@ Entry::Entry(std::string_view entryName, std::string_view text) : Entry(entryNam
 
 std::vector<uint8_t> MakeFolderPak(const std::vector<Entry>& entries) {
     size_t directorySize = sizeof(uint32_t);
-    for (const Entry& entry : entries)
+    for (const Entry& entry : entries) {
         directorySize += sizeof(uint32_t) + entry.name.size() + 1 + kPakLocationSize;
+    }
 
     CByteWriter file = BeginPak(kFolderPakKind, directorySize);
     CByteWriter blocks;

@@ -3,6 +3,7 @@
 #include "host/file/file.h"
 #include "host/file/folders.h"
 #include "host/trouble.h"
+#include "platform/util/path_util.h"
 
 namespace miravune::pack {
 namespace {
@@ -20,10 +21,9 @@ void Empty(const std::string& folder, std::string_view kept = {}) {
 }
 
 bool Write(const std::string& folder, const std::string& name, std::span<const uint8_t> bytes) {
-    for (size_t end = name.find('\\'); end != name.npos; end = name.find('\\', end + 1)) {
-        host::MakeFolder(folder + '\\' + name.substr(0, end));
-    }
     const std::string path = folder + '\\' + name;
+    CreateDirectoriesFor(GetParentPath(path));
+
     host::File file;
     bool isWritten = file.OpenWrite(path, true);
     while (isWritten && !bytes.empty()) {

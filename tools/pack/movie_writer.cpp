@@ -28,6 +28,8 @@ struct Codecs {
     AVCodecID video;
     AVPixelFormat pixels;
     AVCodecID sound;
+    // Frames in a row that are stored after the one they precede.
+    int bFrames = 0;
 };
 
 // In the order of MovieFormat.
@@ -35,7 +37,7 @@ constexpr Codecs kCodecs[] = {
     {"avi", AV_CODEC_ID_WMV2, AV_PIX_FMT_YUV420P, AV_CODEC_ID_PCM_S16LE},
     {"avi", AV_CODEC_ID_FFV1, AV_PIX_FMT_BGR0, AV_CODEC_ID_PCM_S16LE},
     {"asf", AV_CODEC_ID_WMV2, AV_PIX_FMT_YUV420P, AV_CODEC_ID_PCM_S16LE},
-    {"mpeg", AV_CODEC_ID_MPEG1VIDEO, AV_PIX_FMT_YUV420P, AV_CODEC_ID_MP2},
+    {"mpeg", AV_CODEC_ID_MPEG1VIDEO, AV_PIX_FMT_YUV420P, AV_CODEC_ID_MP2, 2},
 };
 
 // Containers go back to fill in their headers, so the output must be seekable.
@@ -100,6 +102,7 @@ private:
             codec.pix_fmt = m_Codecs.pixels;
             codec.time_base = {1, m_Recipe.framesPerSecond};
             codec.gop_size = kKeyFrameInterval;
+            codec.max_b_frames = m_Codecs.bFrames;
             codec.flags |= AV_CODEC_FLAG_QSCALE;
             codec.dct_algo = FF_DCT_INT;
             // No further key frames where the picture changes much.

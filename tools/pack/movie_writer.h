@@ -12,7 +12,7 @@ enum class MovieFormat {
     Avi,          // WMV2 and PCM; its duration is exact
     LosslessAvi,  // FFV1 and PCM; so are its pixels
     Wmv,          // WMV2 and PCM in ASF
-    Mpeg,         // MPEG-1 and its layer 2 sound, at 24, 25, 30, 50 or 60 frames a second
+    Mpeg,         // MPEG-1 with B-frames and layer 2 sound, at 24, 25, 30, 50 or 60 frames a second
 };
 
 struct MovieRecipe {

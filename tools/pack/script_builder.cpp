@@ -73,6 +73,10 @@ ScriptBuilder::ScriptBuilder() { Nop(); }
 
 AdvCommandId ScriptBuilder::Add(int32_t type, std::initializer_list<int32_t> params,
                                 const std::vector<std::string_view>& strings, std::string_view target) {
+    if (std::max(params.size(), strings.size()) > CAdvCommand::kParamCount) {
+        _Fail("command " + std::to_string(type), "too many parameters");
+        return Nop();
+    }
     return _Append(MakeCommand(type, params, strings), target);
 }
 
@@ -96,8 +100,9 @@ void ScriptBuilder::End() { m_Steps.back().ends = true; }
 std::vector<uint8_t> ScriptBuilder::Bytes() const {
     std::map<std::string, AdvCommandId> labels;
     for (const Step& step : m_Steps) {
-        if (step.command.m_Type == ScenarioCommandType::Label)
+        if (step.command.m_Type == ScenarioCommandType::Label) {
             labels[step.command.m_String[kLabelNameString]] = step.command.m_Id;
+        }
     }
     bool failed = m_bFailed;
     const auto resolve = [&](const std::string& label, AdvCommandId& id) {

@@ -38,8 +38,8 @@ public:
     void ContinueAt(std::string_view label);
     void End();
 
-    // The image of the file. After a fault (an unknown label, a message that does not fit) there is none,
-    // and a line on standard error says why.
+    // The image of the file. After a fault (an unknown label, a message or parameters that do not fit) there
+    // is none, and a line on standard error says why.
     std::vector<uint8_t> Bytes() const;
     // Makes the folders as well.
     bool Save(std::string_view path) const;

@@ -42,8 +42,9 @@ public:
     void Add(std::span<const int16_t> samples) {
         const int frames = static_cast<int>(samples.size()) / m_Channels;
         float** planes = vorbis_analysis_buffer(&m_Analysis, frames);
-        for (int i = 0; i < frames * m_Channels; ++i)
+        for (int i = 0; i < frames * m_Channels; ++i) {
             planes[i % m_Channels][i / m_Channels] = samples[i] / 32768.0f;
+        }
         vorbis_analysis_wrote(&m_Analysis, frames);
 
         while (vorbis_analysis_blockout(&m_Analysis, &m_Block) == 1) {

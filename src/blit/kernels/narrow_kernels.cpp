@@ -30,6 +30,15 @@ struct NarrowLanes {
         return __builtin_shufflevector(words, words, 0, 8, 1, 9, 2, 10, 3, 11);
     }
 
+    static Words HighProduct(Words a, Words b) {
+#if defined(__SSE2__)
+        return Words(_mm_mulhi_epu16(__m128i(a), __m128i(b)));
+#else
+        for (int i = 0; i < 8; ++i) a[i] = uint32_t{a[i]} * b[i] >> 16;
+        return a;
+#endif
+    }
+
     static Words SignedHighProduct(Words a, Words b) {
 #if defined(__SSE2__)
         return Words(_mm_mulhi_epi16(__m128i(a), __m128i(b)));

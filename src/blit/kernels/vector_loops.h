@@ -101,17 +101,28 @@ class VectorLoops {
         return Format::kBytes == 2 ? Lanes::ByteToEachWord(at) : Lanes::ByteToEachWordPair(at);
     }
 
+    // The sum of the two truncated shares. It is meaningless where the weight is 0 or 255.
+    template <class Format>
+    static Words MixPixels(Words a, Words b, Words weight) {
+        if constexpr (Format::kBytes == 2) {
+            const Words level = weight >> 3;
+            return EachChannel<Format>(
+                a, b, [=](Words x, Words y) { return x * (31 - level) / 31 + y * level / 31; });
+        } else {
+            // For a byte x and 0 < w < 255, x w / 255 is the high half of x (257 w + 1).
+            const Words share = weight | weight << 8;
+            return EachChannel<Format>(a, b, [=](Words x, Words y) {
+                return Lanes::HighProduct(x, -share) + Lanes::HighProduct(y, share + 1);
+            });
+        }
+    }
+
     template <class Format>
     static void MixStep(uint8_t* out, const uint8_t* a, const uint8_t* b, const uint8_t* weights) {
-        if (out == a && AllZero<kSize / Format::kBytes>(weights)) return;
-        constexpr uint16_t kTop = Format::kBytes == 2 ? 31 : 255;
         const Words from = Load(a);
         const Words to = Load(b);
         const Words weight = LoadWeights<Format>(weights);
-        const Words level = Format::kBytes == 2 ? weight >> 3 : weight;
-        Words mixed = EachChannel<Format>(
-            from, to, [=](Words x, Words y) { return x * (kTop - level) / kTop + y * level / kTop; });
-
+        Words mixed = MixPixels<Format>(from, to, weight);
         Words equal = Words(from == to);
         if constexpr (Format::kBytes == 4) {
             equal = Words(Dwords(from) == Dwords(to));
@@ -124,7 +135,15 @@ class VectorLoops {
 
     template <class Format>
     static void Mix(uint8_t* out, const uint8_t* a, const uint8_t* b, const uint8_t* weights, int count) {
-        Walk<Format::kBytes, 1>(out, a, b, weights, count, [](auto... at) { MixStep<Format>(at...); });
+        // Only long stretches without weight are skipped: the processor could not predict short ones.
+        constexpr int kStretch = 32;
+        for (int done = 0; done < count; done += kStretch) {
+            const int part = count - done < kStretch ? count - done : kStretch;
+            if (out == a && part == kStretch && AllZero<kStretch>(weights + done)) continue;
+            const int at = done * Format::kBytes;
+            Walk<Format::kBytes, 1>(out + at, a + at, b + at, weights + done, part,
+                                    [](auto... step) { MixStep<Format>(step...); });
+        }
     }
 
     // `Format24` stands for single bytes here.

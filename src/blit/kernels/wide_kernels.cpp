@@ -39,6 +39,8 @@ struct WideLanes {
         return Words(_mm256_shuffle_epi8(_mm256_set1_epi64x(packed), __m256i(selector)));
     }
 
+    static Words HighProduct(Words a, Words b) { return Words(_mm256_mulhi_epu16(__m256i(a), __m256i(b))); }
+
     static Words SignedHighProduct(Words a, Words b) {
         return Words(_mm256_mulhi_epi16(__m256i(a), __m256i(b)));
     }

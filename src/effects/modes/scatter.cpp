@@ -22,7 +22,7 @@ int LongestRun(int spread) { return std::max(spread - 1, kShortestRun); }
 enum class RunShape { Ends, Whole };
 
 // Up to this spread, blending in passes is quicker than blending run by run.
-constexpr int WidestSpreadForPasses(RunShape shape) { return shape == RunShape::Ends ? 7 : 12; }
+constexpr int WidestSpreadForPasses(RunShape shape) { return shape == RunShape::Ends ? 9 : 14; }
 
 // Columns count from the left of the rectangle that the effect can reach, and a run may stick out of it.
 struct Run {
@@ -69,8 +69,9 @@ public:
             const int64_t length = drawn + (drawn < 2) + (drawn < 1);
             const int64_t middle = begin + length / 2;
             const int64_t column = middle + toSource;
-            if (column >= 0 && column < sourceWidth)
+            if (column >= 0 && column < sourceWidth) {
                 visit(Run{begin, length, Format::Load(source + column * Format::kBytes)});
+            }
             begin = middle;
         }
     }
@@ -117,8 +118,9 @@ void CopyWholeRuns(CRunCutter<Format>& cutter) {
     for (int y = 0; y < cutter.Height(); ++y) {
         cutter.Cut(y, [=, row = cutter.DestRow(y)](Run run) {
             const int64_t end = run.begin + run.length;
-            if (run.begin >= 0 && end <= lastLooseEnd)
+            if (run.begin >= 0 && end <= lastLooseEnd) {
                 return FillSteps<Format>(row + run.begin * Format::kBytes, run.length / 2, run.pixel);
+            }
             for (int64_t x = std::max<int64_t>(run.begin, 0); x < std::min(end, width); ++x) {
                 Format::Store(row + x * Format::kBytes, run.pixel);
             }

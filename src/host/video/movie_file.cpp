@@ -133,12 +133,18 @@ bool MovieFile::_Examine() {
 }
 
 double MovieFile::_MeasureDuration(Demuxer& demuxer) const {
-    Timeline videoLine = video.timeline;
+    // Where frames are stored out of order, the last one to be shown may carry no time of its own. Then
+    // the time at which the last one is decoded tells the end.
+    const double decodingLead = demuxer.Format().streams[video.index]->codecpar->video_delay * frameLength;
+    Timeline shownLine = video.timeline;
+    Timeline decodedLine = video.timeline;
     Timeline soundLine = sound ? sound->timeline : Timeline{};
     double end = 0;
     while (const AVPacket* packet = demuxer.NextPacket()) {
         if (packet->stream_index == video.index) {
-            end = std::max(end, videoLine.Place(packet->pts, frameLength) + frameLength);
+            const double shown = shownLine.Place(packet->pts, frameLength);
+            const double decoded = decodedLine.Place(packet->dts, frameLength);
+            end = std::max(end, std::max(shown, decoded + decodingLead) + frameLength);
         } else if (sound && packet->stream_index == sound->index) {
             const double length =
                 std::clamp(soundLine.ToSeconds(packet->duration) - soundLine.ToSeconds(0), 0.0, kLongestGap);

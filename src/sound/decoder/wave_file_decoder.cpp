@@ -26,8 +26,9 @@ bool FindDataTag(IFile& file) {
         CByteReader reader = ReadInto(file, bytes);
         if (reader.Remaining() < kTagSize) return false;
         while (reader.Remaining() >= kTagSize) {
-            if (reader.Text(kTagSize) == "data")
+            if (reader.Text(kTagSize) == "data") {
                 return file.Seek(start + reader.Position(), SeekOrigin::Begin);
+            }
         }
     }
 }

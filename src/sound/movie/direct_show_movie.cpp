@@ -30,8 +30,9 @@ bool CDirectShowMovie::Open(const std::string& path) {
     Close();
     m_hWnd = CAppManager::GetHWnd();
     if (!m_hWnd) return false;
-    if (CDirectDrawManager::Initialize(m_hWnd))
+    if (CDirectDrawManager::Initialize(m_hWnd)) {
         m_pOwnDirectDraw = CDirectDrawManager::Find(m_hWnd)->GetWeakPointer();
+    }
 
     m_pMovie = host::Movie::Open(path, [this](const host::Canvas& frame) { _KeepFrame(frame); });
     if (!m_pMovie || !_CreateSample()) {

@@ -35,8 +35,9 @@ bool CTextureRenderer::SetMediaType(SIZE size) {
 void CTextureRenderer::DoRenderSample(const host::Canvas& sample) {
     const CCriticalLock lock(m_FrameLock);
     Buffer& oldest = m_Buffers[m_Shown];
-    if (!CheckMediaType(sample.BitCount()) || sample.IsEmpty() || sample.Size() != oldest.pixels.Size())
+    if (!CheckMediaType(sample.BitCount()) || sample.IsEmpty() || sample.Size() != oldest.pixels.Size()) {
         return;
+    }
     oldest.pixels.Copy({0, 0}, sample, sample.Bounds());
     oldest.filled = true;
     m_Shown ^= 1;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "host/code_page.h"
+#include "host/file/folders.h"
 #include "support/host/temp_folder.h"
 #include "support/host/trouble_capture.h"
 
@@ -23,6 +25,15 @@ TEST(FolderWriter, RemovesStaleFilesButNeitherSavesNorWhatALinkLeadsTo) {
     EXPECT_EQ(folder.ReadText("game/bg/kept.bmp"), "n");
     EXPECT_FALSE(folder.Exists("game/old"));
     EXPECT_FALSE(folder.Exists("game/link"));
+}
+
+TEST(FolderWriter, ASecondByteOf5CIsNoSeparator) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(pack::WriteFolder({{host::ToCodePage("表情\\ソ.bmp"), {'a'}}}, "game"));
+
+    EXPECT_EQ(folder.ReadText("game/表情/ソ.bmp"), "a");
+    EXPECT_THAT(host::ListFolder("game"), testing::SizeIs(1));
+    EXPECT_THAT(host::ListFolder(host::ToCodePage("game\\表情")), testing::SizeIs(1));
 }
 
 TEST(FolderWriter, ReportsAFileThatCannotBeWritten) {

@@ -198,8 +198,9 @@ TEST_F(MovieTest, ReadsNothingButTheFileItWasGiven) {
                  "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:" + film + "\n#EXT-X-ENDLIST\n");
 
     TroubleCapture trouble;
-    for (const char* name : {"missing.avi", "file:film.avi", "concat:film.avi"})
+    for (const char* name : {"missing.avi", "file:film.avi", "concat:film.avi"}) {
         EXPECT_FALSE(Open(name)) << name;
+    }
     EXPECT_THAT(trouble.Take(), IsEmpty());
     for (const char* name : {"list", "list.m3u8"}) EXPECT_FALSE(Open(name)) << name;
     EXPECT_THAT(trouble.Take(), SizeIs(2));

@@ -26,8 +26,9 @@ protected:
     // The same, but every sample is the number of the millisecond it is in, counted from 1.
     void WriteCounter(std::string_view name, int milliseconds) {
         std::vector<int16_t> samples;
-        for (int time = 1; time <= milliseconds; ++time)
+        for (int time = 1; time <= milliseconds; ++time) {
             samples.resize(Frames(time), static_cast<int16_t>(time));
+        }
         m_Folder.Write(name, pack::EncodeWave(samples, 1, 44100));
     }
 
