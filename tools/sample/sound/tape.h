@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -14,7 +15,7 @@ using Signal = std::vector<float>;
 constexpr int kSoundRate = 32000;
 constexpr double kFullTurn = 6.283185307179586;
 
-constexpr size_t SampleCount(double seconds) { return static_cast<size_t>(seconds * kSoundRate + 0.5); }
+inline size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * kSoundRate)); }
 
 // The value of `at` at each moment, in seconds.
 Signal MakeSignal(double seconds, const std::function<double(double time)>& at);
