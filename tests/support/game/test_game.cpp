@@ -48,6 +48,9 @@ public:
             ADD_FAILURE() << "What runs frames of its own must go through TestGame::Call";
             return false;
         }
+        // The game's own loop is the first to ask, and any other asks from deeper in the stack.
+        if (!m_pOuterLoop) m_pOuterLoop = __builtin_frame_address(0);
+        m_Game.m_bInInnerLoop = __builtin_frame_address(0) != m_pOuterLoop;
         _AwaitFrame();
         PumpMessages();
         return !m_bStopped;
@@ -68,6 +71,7 @@ private:
     }
 
     TestGame& m_Game;
+    const void* m_pOuterLoop = nullptr;
     bool m_bStopped = false;
 };
 

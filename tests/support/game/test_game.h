@@ -59,6 +59,8 @@ public:
     // when it has ended or is about to run its first frame.
     void Call(std::function<void()> call);
     bool IsInCall() const { return m_CallDepth > 0; }
+    // Whether the next frame is that of a loop within the game's own, such as a dialog's.
+    bool IsInInnerLoop() const { return m_bInInnerLoop; }
 
     // Each step of these takes one frame: arriving, pressing, releasing. For holding and typing, use
     // Desktop() and RunFrames.
@@ -97,6 +99,7 @@ private:
     CGameApp* m_pApp = nullptr;
     std::function<void()> m_Call;
     int m_CallDepth = 0;
+    bool m_bInInnerLoop = false;
 };
 
 }  // namespace miravune::test
