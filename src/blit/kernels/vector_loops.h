@@ -105,9 +105,10 @@ class VectorLoops {
     template <class Format>
     static Words MixPixels(Words a, Words b, Words weight) {
         if constexpr (Format::kBytes == 2) {
+            constexpr uint16_t kTop = Format::kRedBlueMax;
             const Words level = weight >> 3;
             return EachChannel<Format>(
-                a, b, [=](Words x, Words y) { return x * (31 - level) / 31 + y * level / 31; });
+                a, b, [=](Words x, Words y) { return x * (kTop - level) / kTop + y * level / kTop; });
         } else {
             // For a byte x and 0 < w < 255, x w / 255 is the high half of x (257 w + 1).
             const Words share = weight | weight << 8;

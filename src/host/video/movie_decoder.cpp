@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "host/video/movie.h"
+
 namespace miravune::host {
 namespace {
 
@@ -111,7 +113,7 @@ FrameConverter::FrameConverter(SIZE size) {
     m_pPixels->width = size.cx;
     m_pPixels->height = size.cy;
     if (av_frame_get_buffer(m_pPixels.get(), 0) < 0) return;
-    m_Picture = Canvas(m_pPixels->data[0], m_pPixels->linesize[0], size, 24);
+    m_Picture = Canvas(m_pPixels->data[0], m_pPixels->linesize[0], size, Movie::kFrameBitCount);
 }
 
 bool FrameConverter::Convert(const AVFrame& frame) {

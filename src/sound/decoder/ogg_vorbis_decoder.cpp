@@ -60,7 +60,8 @@ int COggVorbisDecoder::GetPosition() { return m_pStream ? ToMilliseconds(ov_time
 
 bool COggVorbisDecoder::Seek(int milliseconds) {
     if (!m_pStream) return false;
-    const int result = ov_time_seek(m_pStream.get(), milliseconds / 1000);
+    const int wholeSeconds = milliseconds / 1000;
+    const int result = ov_time_seek(m_pStream.get(), wholeSeconds);
     _GiveUpOnBadLink(result);
     return result == 0;
 }

@@ -4,11 +4,12 @@
 
 #include "graphics/surface/locked_canvas.h"
 #include "host/canvas/pixel_format.h"
+#include "host/video/movie.h"
 
 namespace miravune {
 namespace {
 
-constexpr int kFrameBitCount = 24;
+constexpr int kFrameBitCount = host::Movie::kFrameBitCount;
 
 // The bits of a pixel that hold no colour, which a movie sets.
 constexpr uint32_t SpareBits(int bitCount) {

@@ -121,11 +121,15 @@ TEST(ScriptBuilder, BreaksMessagesBetweenWordsAndNeverBeforeClosingPunctuation) 
         EXPECT_EQ(pack::WrapMessage(text), host::ToCodePage(wrapped)) << text;
 }
 
-TEST(ScriptBuilder, RefusesAFifthLineAndAnUnknownLabel) {
+TEST(ScriptBuilder, RefusesAFifthLineTooManyParametersAndAnUnknownLabel) {
     TroubleCapture trouble;
     pack::ScenarioBuilder scenario;
     scenario.Text("", "1\n2\n3\n4\n5");
     EXPECT_THAT(scenario.Bytes(), testing::IsEmpty());
+
+    pack::FlowBuilder crowded;
+    crowded.Select(std::vector<std::string_view>(33, "choice.bmp"));
+    EXPECT_THAT(crowded.Bytes(), testing::IsEmpty());
 
     pack::FlowBuilder flow;
     flow.If("", "nowhere");
