@@ -23,8 +23,9 @@ constexpr int kFramesPerRedraw = 31;
 // One frame notices a display change, and the next makes up for it.
 constexpr int kFramesToRedraw = 3;
 
-// The last pixels of a row are blended with other rounding, so a pixel depends a little on the clip.
-int ToleranceAt(int bitCount) { return bitCount == 32 ? 2 : bitCount == 24 ? 4 : 24; }
+// The last pixels of a row are blended with other rounding, so a pixel depends on the clip: by up to 2, or a
+// step of a 16-bit colour, for each of the three layers that the system bar stacks.
+int ToleranceAt(int bitCount) { return 3 * (bitCount == 16 ? 8 : 2); }
 
 Place Find(std::span<const ScenePlace> places, int id) {
     const auto found = std::ranges::find(places, id, &ScenePlace::id);
