@@ -1,18 +1,16 @@
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <thread>
 
-#include "compare_sizes.h"
+#include "areas.h"
+#include "measure.h"
 #include "platform/file/file.h"
 #include "script/adv_command_control.h"
 #include "support/host/temp_folder.h"
 
-namespace miravune {
+namespace miravune::bench {
 namespace {
 
-// The aim is a ratio of at most 3.
-void MissingNameAmong10000Over100(benchmark::State& state) {
+void OpenMissingName(State& state) {
     const test::TempFolder folder;
     for (int i = 0; i < 100; ++i) folder.Write("small/" + std::to_string(i) + ".bmp", "");
     for (int i = 0; i < 10'000; ++i) folder.Write("large/" + std::to_string(i) + ".bmp", "");
@@ -22,7 +20,6 @@ void MissingNameAmong10000Over100(benchmark::State& state) {
     miss("large\\missing.bmp");
     CompareSizes(state, miss, "small\\missing.bmp", "large\\missing.bmp");
 }
-BENCHMARK(MissingNameAmong10000Over100)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // Counts the commands, and stops after each as a line of text does.
 struct Counter final : IAdvTranslatorFactory, IAdvTranslator {
@@ -46,8 +43,7 @@ void WriteScript(const char* path, int commands) {
     script.Save(path);
 }
 
-// The aim is a ratio of at most 15.
-void ScriptOf50000Over5000(benchmark::State& state) {
+void LoadAndRunScript(State& state) {
     const test::TempFolder folder;
     WriteScript("small", 5'000);
     WriteScript("large", 50'000);
@@ -61,7 +57,12 @@ void ScriptOf50000Over5000(benchmark::State& state) {
     };
     CompareSizes(state, loadAndRun, "small", "large");
 }
-BENCHMARK(ScriptOf50000Over5000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace miravune
+
+void AddFiles() {
+    Add("files/missing_name_10000_over_100", OpenMissingName, "ratio 3");
+    Add("files/script_50000_over_5000", LoadAndRunScript, "ratio 15");
+}
+
+}  // namespace miravune::bench

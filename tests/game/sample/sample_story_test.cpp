@@ -23,11 +23,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-using Choices = std::deque<int>;
-
-// A door, a painting and a route.
-const Choices kLanternRoute = {0, 1, 0};
-const Choices kStarRoute = {2, 3, 1};
+using Choices = StoryReader::Choices;
 
 constexpr RECT kAboveTheWindow{0, 0, 800, 420};
 

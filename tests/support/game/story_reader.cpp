@@ -12,6 +12,8 @@ namespace miravune::test {
 namespace {
 
 constexpr int kMostRests = 1000;
+// Enough for a whole staff roll.
+constexpr int kMostSteps = 20'000;
 constexpr int kChoiceOpeningFrames = 20;
 constexpr POINT kOverNothing{10, 10};
 
@@ -36,8 +38,8 @@ testing::AssertionResult StoryReader::ReadToTheEnd(const std::function<void()>& 
 
 bool StoryReader::ComeToRest() {
     m_Game.MoveTo(kOverNothing);
-    for (int step = 0;
-         step < TestGame::kPatience && m_Game.IsRunning() && m_Game.GetSceneId() == SceneId::Game; ++step) {
+    for (int step = 0; step < kMostSteps && m_Game.IsRunning() && m_Game.GetSceneId() == SceneId::Game;
+         ++step) {
         CGameApp& app = m_Game.App();
         CAdvScene& story = *app.m_pAdvScene;
         const int subScene = GetSubScene();
@@ -53,7 +55,9 @@ bool StoryReader::ComeToRest() {
             m_Game.RunFrames();
             return true;
         }
-        if (subScene == AdvSubSceneId::StaffRoll && !app.m_Transition.IsActive()) {
+        if (m_Pace == Pace::Brisk) {
+            m_Game.RunFrames();
+        } else if (subScene == AdvSubSceneId::StaffRoll && !app.m_Transition.IsActive()) {
             // The roll itself is long, so it is taken as seen, which allows leaving it.
             app.Config(ConfigItem::StaffRollSeen) = 1;
             m_Game.TapKey(VK_ESCAPE);

@@ -8,12 +8,18 @@
 
 namespace miravune::test {
 
-// An impatient player of whatever story the game is in: cuts every wait short, takes the choices it was
-// given, and leaves the staff roll as soon as it may.
+// A player of whatever story the game is in, who takes the choices it was given.
 class StoryReader {
 public:
-    explicit StoryReader(TestGame& game, std::deque<int> choices = {})
-        : m_Game(game), m_Choices(std::move(choices)) {}
+    using Choices = std::deque<int>;
+
+    enum class Pace {
+        Impatient,  // Cuts every wait short, and leaves the staff roll as soon as it may.
+        Brisk,      // Lets everything run its course, but goes on as soon as a line is written out.
+    };
+
+    explicit StoryReader(TestGame& game, Choices choices = {}, Pace pace = Pace::Impatient)
+        : m_Game(game), m_Choices(std::move(choices)), m_Pace(pace) {}
 
     // Calls `atRest` at every line and choice, once nothing on the screen is still changing. Fails unless
     // the game scene is left with all the choices taken.
@@ -30,7 +36,12 @@ public:
 
 private:
     TestGame& m_Game;
-    std::deque<int> m_Choices;
+    Choices m_Choices;
+    Pace m_Pace;
 };
+
+// Through the sample game: a door, a painting and a route.
+inline const StoryReader::Choices kLanternRoute = {0, 1, 0};
+inline const StoryReader::Choices kStarRoute = {2, 3, 1};
 
 }  // namespace miravune::test

@@ -105,7 +105,10 @@ void TestGame::Quit() {
 }
 
 void TestGame::RunFrames(int frames) {
-    for (int frame = 0; frame < frames && IsRunning(); ++frame) m_pFiber->Resume();
+    for (int frame = 0; frame < frames && IsRunning(); ++frame) {
+        m_pFiber->Resume();
+        if (m_FrameWatcher) m_FrameWatcher();
+    }
 }
 
 testing::AssertionResult TestGame::RunUntil(const std::function<bool()>& condition, int frames) {

@@ -48,6 +48,8 @@ public:
     bool IsRunning() const { return m_pApp != nullptr; }
 
     void RunFrames(int frames = 1);
+    // Called between frames, whoever runs them.
+    void AfterEachFrame(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
     // Asks before each frame. Fails when the frames are used up or the game has ended.
     [[nodiscard]] testing::AssertionResult RunUntil(const std::function<bool()>& condition,
                                                     int frames = kPatience);
@@ -97,6 +99,7 @@ private:
     ManualDesktop m_Desktop;
     std::unique_ptr<Fiber> m_pFiber;
     CGameApp* m_pApp = nullptr;
+    std::function<void()> m_FrameWatcher;
     std::function<void()> m_Call;
     int m_CallDepth = 0;
     bool m_bInInnerLoop = false;

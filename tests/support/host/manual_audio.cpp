@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "host/audio/audio_device.h"
+#include "support/host/processor_time.h"
 
 namespace miravune::test {
 namespace {
@@ -45,7 +46,10 @@ Recording ManualAudio::Record(uint32_t milliseconds) {
 void ManualAudio::FollowClock() {
     m_pFollower = host::Thread::Start([this] {
         constexpr uint32_t kPeriod = 10;
-        while (!m_StopFollowing.Wait(kPeriod)) Pull(_FramesFor(kPeriod));
+        while (!m_StopFollowing.Wait(kPeriod)) {
+            Pull(_FramesFor(kPeriod));
+            m_FollowingSeconds = ThreadSeconds();
+        }
     });
 }
 

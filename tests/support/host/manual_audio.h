@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,8 @@ public:
 
     // From now on sounds play, unrecorded, whenever time passes.
     void FollowClock();
+    // The processor time that this has taken.
+    double GetFollowingSeconds() const { return m_FollowingSeconds; }
 
 private:
     void _PullInto(Recording& recording, size_t frames);
@@ -42,6 +45,7 @@ private:
 
     std::shared_ptr<host::Mixer> m_pMixer = std::make_shared<host::Mixer>();
     uint64_t m_Milliseconds = 0;
+    std::atomic<double> m_FollowingSeconds = 0;
     host::Event m_StopFollowing;
     std::unique_ptr<host::Thread> m_pFollower;
 };

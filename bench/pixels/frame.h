@@ -1,22 +1,15 @@
 #pragma once
 
 #include <SDL_surface.h>
-#include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 
+#include "game/app/screen.h"
 #include "graphics/surface/mem_surface.h"
 
-// What the `pixels/` benchmarks share. Each is read as a multiple of `pixels/memcpy` from the same run.
-
 namespace miravune::bench {
-
-constexpr SIZE kScreen{800, 600};
-constexpr RECT kWholeScreen = MakeRect(kScreen);
 
 struct PeerDeleter {
     void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
@@ -29,7 +22,7 @@ using SdlSurface = std::unique_ptr<SDL_Surface, PeerDeleter>;
 // translucent, and the peers get alpha as the fourth byte, premultiplied for pixman.
 class Frame {
 public:
-    explicit Frame(uint32_t seed, SIZE size = kScreen, TransparencyKind kind = TransparencyKind::Opaque);
+    explicit Frame(uint32_t seed, SIZE size = kScreenSize, TransparencyKind kind = TransparencyKind::Opaque);
 
     ISurface* Ours() { return &m_Surface; }
     pixman_image_t* Pixman() { return m_pPixman.get(); }
@@ -46,17 +39,5 @@ private:
 
 // One alpha for every pixel, as a mask for pixman.
 PixmanImage SolidMask(uint8_t alpha);
-
-// Adds `pixels/NAME`, in the unit that all of them share.
-void AddPixelCase(const std::string& name, std::function<void(benchmark::State&)> run);
-
-// Times `draw`, which writes one frame.
-template <class Draw>
-void TimeFrames(benchmark::State& state, Draw draw) {
-    for (auto _ : state) {
-        draw();
-        benchmark::ClobberMemory();
-    }
-}
 
 }  // namespace miravune::bench

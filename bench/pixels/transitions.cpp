@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <array>
-#include <ctime>
-#include <limits>
 #include <optional>
 
+#include "areas.h"
 #include "effects/progress.h"
 #include "effects/rule_image.h"
 #include "effects/transition_mode.h"
-#include "frames.h"
+#include "measure.h"
+#include "pixels/frame.h"
 
 namespace miravune::bench {
 namespace {
@@ -39,7 +39,7 @@ void WeighRule(uint8_t* mask) {
     for (int i = 0; i < 256; ++i) ramp[i] = std::clamp(256 * (kFront - i) / (kRuleLevel + 1), 0, 255);
     const uint8_t* rule = g_TransitionRuleImage.GetBits();
 #pragma GCC unroll 8
-    for (int i = 0; i < kScreen.cx * kScreen.cy; ++i) mask[i * Stride] = ramp[rule[i]];
+    for (int i = 0; i < kScreenSize.cx * kScreenSize.cy; ++i) mask[i * Stride] = ramp[rule[i]];
 }
 
 void DrawWithPixman(Stage& stage, pixman_image_t* mask) {
@@ -53,42 +53,49 @@ void DrawWithSdl(Stage& stage, SDL_Surface* b) {
     SDL_BlitSurface(b, nullptr, stage.dest.Sdl(), nullptr);
 }
 
-void AddCase(const std::string& name, std::function<void(benchmark::State&, Stage&)> run) {
-    AddPixelCase(name, [=](benchmark::State& state) {
+void AddCase(const std::string& name, std::function<void(State&, Stage&)> run,
+             const std::string& limit = {}) {
+    const auto onStage = [run = std::move(run)](State& state) {
         Stage stage;
         run(state, stage);
-    });
+    };
+    Add("pixels/" + name, onStage, limit);
 }
 
 void AddCrossFade() {
     constexpr uint8_t kOpacity = kProgress / 4;
-    AddCase("crossfade/ours", [](benchmark::State& state, Stage& stage) {
-        TimeFrames(state, [&] { stage.Draw(TransitionMode::CrossFade, kProgress); });
-    });
-    AddCase("crossfade/pixman", [](benchmark::State& state, Stage& stage) {
+    AddCase(
+        "crossfade/ours",
+        [](State& state, Stage& stage) {
+            Time(state, [&] { stage.Draw(TransitionMode::CrossFade, kProgress); });
+        },
+        "2.5 copies");
+    AddCase("crossfade/pixman", [](State& state, Stage& stage) {
         const PixmanImage mask = SolidMask(kOpacity);
-        TimeFrames(state, [&] { DrawWithPixman(stage, mask.get()); });
+        Time(state, [&] { DrawWithPixman(stage, mask.get()); });
     });
-    AddCase("crossfade/sdl", [](benchmark::State& state, Stage& stage) {
+    AddCase("crossfade/sdl", [](State& state, Stage& stage) {
         SDL_SetSurfaceAlphaMod(stage.b.Sdl(), kOpacity);
-        TimeFrames(state, [&] { DrawWithSdl(stage, stage.b.Sdl()); });
+        Time(state, [&] { DrawWithSdl(stage, stage.b.Sdl()); });
     });
 }
 
 void AddRule() {
-    AddCase("rule/ours", [](benchmark::State& state, Stage& stage) {
-        TimeFrames(state, [&] { stage.Draw(TransitionMode::Rule, kProgress); });
-    });
-    AddCase("rule/pixman", [](benchmark::State& state, Stage& stage) {
-        const PixmanImage mask(pixman_image_create_bits(PIXMAN_a8, kScreen.cx, kScreen.cy, nullptr, 0));
-        TimeFrames(state, [&] {
+    AddCase(
+        "rule/ours",
+        [](State& state, Stage& stage) { Time(state, [&] { stage.Draw(TransitionMode::Rule, kProgress); }); },
+        "12 copies");
+    AddCase("rule/pixman", [](State& state, Stage& stage) {
+        const PixmanImage mask(
+            pixman_image_create_bits(PIXMAN_a8, kScreenSize.cx, kScreenSize.cy, nullptr, 0));
+        Time(state, [&] {
             WeighRule<1>(reinterpret_cast<uint8_t*>(pixman_image_get_data(mask.get())));
             DrawWithPixman(stage, mask.get());
         });
     });
-    AddCase("rule/sdl", [](benchmark::State& state, Stage& stage) {
-        Frame masked(3, kScreen, TransparencyKind::AlphaPlane);
-        TimeFrames(state, [&] {
+    AddCase("rule/sdl", [](State& state, Stage& stage) {
+        Frame masked(3, kScreenSize, TransparencyKind::AlphaPlane);
+        Time(state, [&] {
             WeighRule<4>(static_cast<uint8_t*>(masked.Sdl()->pixels) + 3);
             DrawWithSdl(stage, masked.Sdl());
         });
@@ -98,32 +105,29 @@ void AddRule() {
 // Looks closely near both ends, where the runs of a scatter or smear are shortest.
 int FindSlowestProgress(Stage& stage, TransitionMode mode) {
     constexpr int kEdge = 64;
-    std::pair<std::clock_t, int> slowest;
+    std::pair<double, int> slowest;
     for (int progress = 0; progress <= kFullProgress;) {
-        std::clock_t best = std::numeric_limits<std::clock_t>::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::clock_t start = std::clock();
-            stage.Draw(mode, progress);
-            best = std::min(best, std::clock() - start);
-        }
-        slowest = std::max(slowest, {best, progress});
+        const auto time = [&] { return SecondsOf([&] { stage.Draw(mode, progress); }); };
+        slowest = std::max(slowest, {std::min({time(), time(), time()}), progress});
         progress += progress < kEdge || progress >= kFullProgress - kEdge ? 4 : kEdge;
     }
     return slowest.second;
 }
 
-// Adds `pixels/transition/NUMBER`, labelled with the progress at which it was timed.
 void AddAtSlowestProgress(int number) {
     const auto mode = static_cast<TransitionMode>(number);
-    const auto progress = std::make_shared<std::optional<int>>();
-    AddCase("transition/" + std::to_string(number), [=](benchmark::State& state, Stage& stage) {
-        if (!*progress) *progress = FindSlowestProgress(stage, mode);
-        state.SetLabel("progress " + std::to_string(**progress));
-        TimeFrames(state, [&] { stage.Draw(mode, **progress); });
-    });
+    const auto slowest = std::make_shared<std::optional<int>>();
+    const auto run = [=](State& state, Stage& stage) {
+        if (!*slowest) *slowest = g_bBrief ? kProgress : FindSlowestProgress(stage, mode);
+        Time(state, [&] { stage.Draw(mode, **slowest); });
+        state.counters["progress"] = **slowest;
+    };
+    AddCase("transition/" + std::to_string(number), run, "100 copies");
 }
 
-const bool g_bAdded = [] {
+}  // namespace
+
+void AddTransitions() {
     AddCrossFade();
     AddRule();
     AddAtSlowestProgress(static_cast<int>(TransitionMode::WhiteFlash));
@@ -131,8 +135,6 @@ const bool g_bAdded = [] {
          number <= static_cast<int>(TransitionMode::SmearCrossFade); ++number) {
         AddAtSlowestProgress(number);
     }
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace miravune::bench

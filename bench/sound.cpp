@@ -1,21 +1,19 @@
-#include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "areas.h"
 #include "host/audio/audio_buffer.h"
+#include "measure.h"
 #include "support/host/manual_audio.h"
 
 namespace miravune::bench {
 namespace {
 
-// One second of 30 playing stereo buffers, half of them resampled from `otherRate`. It should take no
-// more than 20 ms, a fiftieth of that second.
-void MixOneSecond(benchmark::State& state) {
+// One second of 30 playing stereo buffers, half of them resampled from `otherRate`.
+void MixOneSecond(State& state, uint32_t otherRate) {
     constexpr int kBuffers = 30;
     constexpr uint32_t kRate = host::Mixer::kFormat.nSamplesPerSec;
-    const auto otherRate = static_cast<uint32_t>(state.range());
     const auto mixer = std::make_shared<host::Mixer>();
     std::vector<std::unique_ptr<host::AudioBuffer>> buffers;
     for (int i = 0; i < kBuffers; ++i) {
@@ -29,15 +27,16 @@ void MixOneSecond(benchmark::State& state) {
     }
 
     std::vector<int16_t> second(2 * kRate);
-    for (auto _ : state) mixer->Pull(second);
+    state.counters["percent"] = 100 * Time(state, [&] { mixer->Pull(second); });
 }
 
-BENCHMARK(MixOneSecond)
-    ->Name("mixer")
-    ->ArgName("otherRate")
-    ->Arg(22050)
-    ->Arg(48000)
-    ->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+void AddSound() {
+    for (const uint32_t rate : {22'050, 48'000})
+        Add(
+            "sound/mix_with_" + std::to_string(rate), [=](State& state) { MixOneSecond(state, rate); },
+            "2 percent");
+}
+
 }  // namespace miravune::bench

@@ -1,4 +1,4 @@
-#include "frames.h"
+#include "pixels/frame.h"
 
 #include <random>
 
@@ -39,10 +39,6 @@ void Frame::Composite(pixman_op_t op, pixman_image_t* source, pixman_image_t* ma
 PixmanImage SolidMask(uint8_t alpha) {
     const pixman_color_t color{.alpha = static_cast<uint16_t>(alpha * 0x101)};
     return PixmanImage(pixman_image_create_solid_fill(&color));
-}
-
-void AddPixelCase(const std::string& name, std::function<void(benchmark::State&)> run) {
-    benchmark::RegisterBenchmark(("pixels/" + name).c_str(), std::move(run))->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace miravune::bench
