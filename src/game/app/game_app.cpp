@@ -63,7 +63,7 @@ void CGameApp::_CreateAdvScene() {
 
 int CGameApp::MainLoop() {
     m_pSceneManager->SetFactory(std::make_unique<CSceneFactory>(*this));
-    m_Transition.GetDrawSurface()->Fill(0);
+    ClearToBlack();
     m_GameVars.Clear();
     ApplyConfig();
     m_pSceneManager->RequestChange(GetScriptToolInterface().IsAttached() ? SceneId::Game : SceneId::Boot);
@@ -100,6 +100,8 @@ bool CGameApp::PresentFrame() {
     }
     return true;
 }
+
+void CGameApp::ClearToBlack() { m_Transition.GetDrawSurface()->Fill(0); }
 
 SIZE CGameApp::GetClientSize() const { return GetHWnd()->GetClientSize(); }
 

@@ -46,6 +46,8 @@ public:
     void DrawFrame();
     // Cross-fades the window from what it shows now to what is drawn next.
     void Fade(int frames) { m_Transition.Start(TransitionMode::CrossFade, frames); }
+    // Blackens what is being drawn, so that a fade that has begun ends on black.
+    void ClearToBlack();
     SIZE GetClientSize() const;
     // Whole frames, as scripts count them.
     int MillisecondsToFrames(int32_t milliseconds) const;

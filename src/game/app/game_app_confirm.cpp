@@ -2,7 +2,7 @@
 
 #include "game/app/game_app.h"
 #include "game/widgets/confirm_dialog.h"
-#include "game/widgets/dimmed_picture.h"
+#include "game/widgets/sprite_pictures.h"
 #include "graphics/display/gdi_screen.h"
 
 namespace miravune {

@@ -84,7 +84,7 @@ void CGameApp::_ReadViewTables() {
         for (const CgGroup& group : ReadCgTable(tab)) {
             for (const CIdName& picture : group) m_CgTable.emplace(picture.name, picture.number);
         }
-        for (const ReplayRow& row : ReadReplayTable(tab))
+        for (const CViewEntry& row : ReadReplayTable(tab))
             m_ReplayTable.emplace(ReplayKey(tab, row.label), row.number);
     }
     for (const MusicRow& row : ReadMusicTable()) m_SoundTable.emplace(row.file, row.number);

@@ -1,12 +1,11 @@
 #include "game/menus/scene_change.h"
 
 #include "game/app/game_app.h"
-#include "surface/surface.h"
 
 namespace miravune {
 
 int CSceneChangeScene::Initialize() {
-    m_App.m_Transition.GetDrawSurface()->Fill(0);
+    m_App.ClearToBlack();
     return 0;
 }
 

@@ -18,8 +18,8 @@ std::vector<Fields> ReadRows(const std::string& path) {
 
 std::string TabFile(const std::string& stem, int tab) { return stem + IntToString(tab + 1) + ".txt"; }
 
-std::vector<ReplayRow> ReadReplayRows(const std::string& path) {
-    std::vector<ReplayRow> rows;
+std::vector<CViewEntry> ReadReplayRows(const std::string& path) {
+    std::vector<CViewEntry> rows;
     for (const auto& [number, thumbnail, label, first, second] : ReadRows(path)) {
         rows.push_back({StringToInt(number), thumbnail, StringToInt(label), {first, second}});
     }
@@ -44,9 +44,9 @@ std::vector<CgGroup> ReadCgTable(int tab) {
     return groups;
 }
 
-std::vector<ReplayRow> ReadReplayTable(int tab) { return ReadReplayRows(TabFile("cfg\\playview", tab)); }
+std::vector<CViewEntry> ReadReplayTable(int tab) { return ReadReplayRows(TabFile("cfg\\playview", tab)); }
 
-std::vector<ReplayRow> ReadAnimationTable(int tab) { return ReadReplayRows(TabFile("pt\\animeview", tab)); }
+std::vector<CViewEntry> ReadAnimationTable(int tab) { return ReadReplayRows(TabFile("pt\\animeview", tab)); }
 
 std::vector<MusicRow> ReadMusicTable() {
     std::vector<MusicRow> rows;

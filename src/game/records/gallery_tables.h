@@ -15,7 +15,7 @@ constexpr int kGalleryTabCount = 5;
 // The variations of one picture, which share a cell.
 using CgGroup = std::vector<CIdName>;
 
-struct ReplayRow {
+struct CViewEntry {
     int number = 0;
     std::string thumbnail;
     int label = 0;  // of the flow's replay point
@@ -31,8 +31,8 @@ struct MusicRow {
 };
 
 std::vector<CgGroup> ReadCgTable(int tab);
-std::vector<ReplayRow> ReadReplayTable(int tab);
-std::vector<ReplayRow> ReadAnimationTable(int tab);
+std::vector<CViewEntry> ReadReplayTable(int tab);
+std::vector<CViewEntry> ReadAnimationTable(int tab);
 std::vector<MusicRow> ReadMusicTable();
 
 }  // namespace miravune

@@ -6,8 +6,8 @@
 #include "game/story/adv_scene.h"
 #include "game/story/sound_channels.h"
 #include "game/story/text_play_scene.h"
-#include "game/widgets/dimmed_picture.h"
 #include "game/widgets/picture_names.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -106,7 +106,7 @@ void CDayCountScene::_SetNumberAlpha(int alpha) {
 }
 
 void CDayCountScene::_Leave() {
-    m_App.m_Transition.GetDrawSurface()->Fill(0);
+    m_App.ClearToBlack();
     m_App.PresentFrame();
     m_Scene.ChangeSubScene(AdvSubSceneId::FlowChart);
     m_App.Fade(kLeaveFadeFrames);

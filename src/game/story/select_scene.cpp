@@ -5,8 +5,8 @@
 #include "game/app/game_app.h"
 #include "game/stage/stage.h"
 #include "game/story/adv_scene.h"
-#include "game/widgets/dimmed_picture.h"
 #include "game/widgets/picture_names.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -15,7 +15,6 @@ constexpr POINT kPanelPosition{68, 128};
 constexpr POINT kFirstChoice{158, 149};
 constexpr POINT kFirstItem{156, 151};
 constexpr int kRowHeight = 38;
-constexpr POINT kOutOfReach{-5000, -5000};
 
 POINT InRow(POINT first, int row) { return {first.x, first.y + kRowHeight * row}; }
 
@@ -72,11 +71,10 @@ void CSelectScene::_LoadChoices() {
         const std::string& picture = m_App.Var(GameString::ChoicePicture + i);
         // A replay offers only the ways that the player has gone before.
         if (m_App.IsReplaying() && !m_App.m_SelectRecord.Has(m_App.Var(GameVariable::ChoiceSet), picture)) {
-            m_Cursor.AddItem(kOutOfReach);
+            m_Cursor.AddItem(CGlidingCursor::kOutOfReach);
             continue;
         }
-        m_Choices[i].Load(picture);
-        m_Choices[i].SetPosition(InRow(kFirstChoice, i));
+        LoadAt(m_Choices[i], picture, InRow(kFirstChoice, i));
         m_Choices[i].SetAlpha(0);
         m_Cursor.AddItem(InRow(kFirstItem, i));
     }

@@ -8,8 +8,8 @@
 #include "game/app/game_app.h"
 #include "game/story/adv_scene.h"
 #include "game/story/sound_channels.h"
-#include "game/widgets/dimmed_picture.h"
 #include "game/widgets/picture_names.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -227,8 +227,7 @@ void CStaffRollScene::_StepPictureFade() {
 }
 
 void CStaffRollScene::_ShowCredit(int card) {
-    m_Credit.Load(NumberedPicture("obj\\K_001_", card));
-    m_Credit.SetPosition(kCards[card].position);
+    LoadAt(m_Credit, NumberedPicture("obj\\K_001_", card), kCards[card].position);
     m_Credit.SetAlpha(0);
     m_CreditFade = CreditFade::In;
 }

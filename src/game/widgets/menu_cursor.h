@@ -14,6 +14,9 @@ namespace miravune {
 // once a frame. Application thread only.
 class CGlidingCursor : public CDrawableWrapper<CLayerManager> {
 public:
+    // The place for an item that keeps its number but cannot be chosen.
+    static constexpr POINT kOutOfReach{-5000, -5000};
+
     virtual void LoadImages() = 0;
     void ReleaseImages();
 

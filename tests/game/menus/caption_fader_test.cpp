@@ -15,8 +15,10 @@ TEST(CaptionFaderTest, FollowsTheFirstButtonUnderTheCursor) {
     CLayerManager layer;
     CMenuButtons buttons(game.App(), layer);
     CCaptionFader captions(buttons);
-    for (const int x : {0, 1})
-        captions.Add(buttons.Make({"button.bmp", {100, 100}}, {}), "caption.bmp", {x, 0});
+    const ButtonLayout layout{"button.bmp", {100, 100}};
+    const CButton& firstButton = buttons.Make(layout, {});
+    captions.Add(firstButton, "caption.bmp", {0, 0});
+    captions.Add(buttons.Make(layout, {}), "caption.bmp", {1, 0});
 
     CSurface target;
     ASSERT_TRUE(target.Create(2, 1));
@@ -32,7 +34,7 @@ TEST(CaptionFaderTest, FollowsTheFirstButtonUnderTheCursor) {
     expectAfter(2, 100, 0);
     expectAfter(20, 255, 0);
     // It falls from 300.
-    buttons.Disable(&buttons[0]);
+    buttons.Disable(&firstButton);
     expectAfter(2, 200, 100);
     game.MoveTo({10, 10});
     expectAfter(20, 0, 0);

@@ -86,8 +86,8 @@ TEST_P(SampleData, EveryFileThatAScriptOrATableNamesIsThere) {
         for (const CgGroup& group : ReadCgTable(tab)) {
             for (const CIdName& picture : group) addWithTwin(picture.name);
         }
-        for (const ReplayRow& row : ReadReplayTable(tab)) addWithTwin(row.thumbnail);
-        for (const ReplayRow& row : ReadAnimationTable(tab)) addWithTwin(row.thumbnail);
+        for (const CViewEntry& row : ReadReplayTable(tab)) addWithTwin(row.thumbnail);
+        for (const CViewEntry& row : ReadAnimationTable(tab)) addWithTwin(row.thumbnail);
     }
     for (const MusicRow& row : ReadMusicTable())
         files.insert({row.file, row.labelPicture, row.tickerPicture});

@@ -123,7 +123,7 @@ protected:
                 for (const CIdName& picture : group)
                     note(ConfigItem::PictureSeen, picture.number, picture.name);
             }
-            for (const ReplayRow& row : ReadReplayTable(tab))
+            for (const CViewEntry& row : ReadReplayTable(tab))
                 note(ConfigItem::ReplaySeen, row.number, "replay " + row.thumbnail);
         }
         for (const MusicRow& row : ReadMusicTable()) note(ConfigItem::MusicHeard, row.number, row.file);

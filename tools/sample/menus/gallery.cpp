@@ -37,12 +37,21 @@ Picture CellFrame() {
     return frame;
 }
 
+// The signs of a count join up to a dark label in the corner of the thumbnail. The slash is placed higher
+// than the digits, and so has room above it.
+Picture CountSign(std::string_view sign, int roomAbove) {
+    const Box label{0, double(roomAbove), 15, 23};
+    Picture picture({int(label.width), int(label.Bottom())});
+    picture.Fill(Rectangle(label), kInk);
+    DrawText(picture, sign, label, {.size = 17, .weight = 0.4});
+    return picture;
+}
+
 void AddGrid(DataSet& data) {
     data.AddPicture("obj\\e_001_000.bmp", CellFrame(), Storage::Opaque);
-    const TextStyle style{.size = 19, .weight = 0.7, .outline = kInk};
     for (int digit = 0; digit < 10; ++digit)
-        data.AddPicture(NumberedPicture("obj\\e_002_", digit), Label({14, 20}, std::to_string(digit), style));
-    data.AddPicture("obj\\e_002_010.bmp", Label({14, 30}, "/", style));
+        data.AddPicture(NumberedPicture("obj\\e_002_", digit), CountSign(std::to_string(digit), 0));
+    data.AddPicture("obj\\e_002_010.bmp", CountSign("/", 5));
 }
 
 void AddButtons(DataSet& data) {
@@ -84,7 +93,6 @@ void AddProgressPanel(DataSet& data) {
 
     for (int tab = 0; tab < std::ssize(kTabs); ++tab) {
         Picture plate({120, 20});
-        plate.Fill(IconShape(kTabs[tab].icon, {6.5, 10.5}, 10), kGold);
         DrawText(plate, kTabs[tab].name, {13.5, 2, 104, 17},
                  {.face = Face::Title, .size = 15, .color = kGold, .align = Align::Left, .weight = 0.5});
         data.AddPicture(NumberedPicture("obj\\e_005_", tab), plate);

@@ -1,5 +1,7 @@
 #include "game/menus/common/caption_fader.h"
 
+#include "game/widgets/sprite_pictures.h"
+
 namespace miravune {
 namespace {
 
@@ -11,8 +13,7 @@ constexpr int kFullOpacity = 255;
 void CCaptionFader::Add(const CButton& button, const std::string& picture, POINT position) {
     Caption& caption = m_Captions.emplace_back();
     caption.button = &button;
-    caption.sprite.Load(picture);
-    caption.sprite.SetPosition(position);
+    LoadAt(caption.sprite, picture, position);
     caption.sprite.SetAlpha(0);
     m_Content.AddOnTop(&caption.sprite);
 }

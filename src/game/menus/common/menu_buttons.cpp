@@ -12,8 +12,6 @@ public:
         m_pButton->SetListener(this);
     }
 
-    CButton& GetButton() const { return *m_pButton; }
-
     void OnButtonDown(CButton*) override {
         if (m_Role.sounds != ButtonSounds::None) m_App.PlayClickSound();
         if (m_Role.onPress) m_Role.onPress();
@@ -35,9 +33,17 @@ CMenuButtons::CMenuButtons(CGameApp& app, CLayerManager& layer) : m_App(app), m_
 
 CMenuButtons::~CMenuButtons() = default;
 
-CButton& CMenuButtons::operator[](int index) const { return m_Slots[index]->GetButton(); }
-
 void CMenuButtons::Update() { Update(m_App.m_Mouse.GetPos(), m_App.IsDecidePushed()); }
+
+void CMenuButtons::SetPresent(const CButton* button, bool present) {
+    if (present) {
+        Enable(button);
+        Show(button);
+    } else {
+        Disable(button);
+        Hide(button);
+    }
+}
 
 void CMenuButtons::_Adopt(std::unique_ptr<CButton> button, const ButtonLayout& layout, const ButtonRole& role,
                           Grid cells) {
@@ -47,6 +53,10 @@ void CMenuButtons::_Adopt(std::unique_ptr<CButton> button, const ButtonLayout& l
     m_Slots.push_back(std::make_unique<CSlot>(m_App, std::move(button), role));
     Add(&added, role.grouped);
     m_Layer.AddOnTop(&added);
+}
+
+void SetAvailable(CButton& button, bool available) {
+    button.SetStateSilently(available ? ButtonState::Normal : ButtonState::Disabled);
 }
 
 void ShowChosen(CButton& button, bool chosen) {

@@ -36,7 +36,8 @@ public:
     CMenuButtons(CGameApp& app, CLayerManager& layer);
     ~CMenuButtons() override;
 
-    // The button goes on top of the layer. If its picture is missing it is neither seen nor hit.
+    // The button goes on top of the layer. If its picture is missing it is neither seen nor hit. Loading
+    // another picture into it would cut it off from its role.
     template <class Button = CGameButton>
     Button& Make(const ButtonLayout& layout, const ButtonRole& role, Grid cells = {1, kButtonStateCount}) {
         auto button = std::make_unique<Button>();
@@ -45,14 +46,12 @@ public:
         return made;
     }
 
-    // The buttons in the order they were made. Loading another picture into one would cut it off from its
-    // role.
-    int GetCount() const { return static_cast<int>(m_Slots.size()); }
-    CButton& operator[](int index) const;
-
     // Once a frame: gives the buttons the mouse and the decide input.
     void Update();
     using CControlManager::Update;
+
+    // A button that is not present is neither seen nor pressed.
+    void SetPresent(const CButton* button, bool present);
 
 private:
     class CSlot;
@@ -64,6 +63,9 @@ private:
     CLayerManager& m_Layer;
     std::vector<std::unique_ptr<CSlot>> m_Slots;
 };
+
+// A button that is not available shows its disabled look and takes no input. Nobody is told.
+void SetAvailable(CButton& button, bool available);
 
 // Of a row of choices, the chosen one looks pressed. Nobody is told, and a disabled button stays so.
 void ShowChosen(CButton& button, bool chosen);

@@ -3,7 +3,7 @@
 #include "game/app/game_app.h"
 #include "game/stage/stage.h"
 #include "game/story/adv_scene.h"
-#include "game/widgets/dimmed_picture.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 
@@ -27,7 +27,7 @@ bool CMenuScene::AddOverlay(int opacity, OverlayMotion motion) {
 
 void CMenuScene::AddDimmedBackground(bool fromTitle) {
     if (fromTitle) {
-        AddOverlay(kAlphaOpaque / 2, OverlayMotion::Still);
+        AddOverlay(kHalfBrightness, OverlayMotion::Still);
     } else {
         _GrabGameScreen();
         m_Layer.AddOnTop(&m_GameScreen);
@@ -35,8 +35,7 @@ void CMenuScene::AddDimmedBackground(bool fromTitle) {
 }
 
 bool CMenuScene::AddPicture(CSprite& sprite, const std::string& picture, POINT position) {
-    const bool loaded = sprite.Load(picture);
-    sprite.SetPosition(position);
+    const bool loaded = LoadAt(sprite, picture, position);
     m_Layer.AddOnTop(&sprite);
     return loaded;
 }
@@ -54,6 +53,10 @@ void CMenuScene::Call(SceneId::Value scene) {
 void CMenuScene::CallKeep(SceneId::Value scene) {
     m_App.m_pSceneManager->RequestCallKeep(scene);
     m_App.Fade(kMenuFadeFrames);
+}
+
+void CMenuScene::OfferToQuit() {
+    if (m_App.DoConfirmDialog2()) m_App.ForceClose();
 }
 
 void CMenuScene::_GrabGameScreen() {

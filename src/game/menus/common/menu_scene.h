@@ -30,6 +30,9 @@ protected:
     void Call(SceneId::Value scene);
     void CallKeep(SceneId::Value scene);
 
+    // Asks, and on yes closes the window.
+    void OfferToQuit();
+
     CMenuButtons m_Controls;
 
 private:

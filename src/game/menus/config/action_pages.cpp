@@ -16,7 +16,8 @@ constexpr int kSoundFadeMilliseconds = 400;
 
 CConfigExitPage::CConfigExitPage(CConfigScene& scene) : CConfigPage(scene, "obj\\i_001_000.bmp", {255, 128}) {
     AddButton({"obj\\i_002_000.bmp", {285, 184}}, {.grouped = true, .onRelease = [this] { _BackToTitle(); }});
-    AddButton({"obj\\i_002_001.bmp", {285, 228}}, {.grouped = true, .onRelease = [this] { _Quit(); }});
+    AddButton({"obj\\i_002_001.bmp", {285, 228}},
+              {.grouped = true, .onRelease = [this] { m_Scene.OfferToQuit(); }});
     AddCloseButton({285, 272}, true);
 }
 
@@ -28,10 +29,6 @@ void CConfigExitPage::_BackToTitle() {
     m_App.m_pSceneManager->ClearStack();
     m_App.m_pSceneManager->RequestChange(SceneId::Title);
     m_App.Fade(kTitleFadeFrames);
-}
-
-void CConfigExitPage::_Quit() {
-    if (m_App.DoConfirmDialog2()) m_App.ForceClose();
 }
 
 CConfigSaveLoadPage::CConfigSaveLoadPage(CConfigScene& scene)
@@ -48,7 +45,7 @@ CConfigSaveLoadPage::CConfigSaveLoadPage(CConfigScene& scene)
 void CConfigSaveLoadPage::_AddCallButton(const ButtonLayout& layout, SceneId::Value scene, bool available) {
     CButton& button =
         AddButton(layout, {.grouped = true, .onRelease = [this, scene] { m_Scene.CallKeep(scene); }});
-    if (!available) button.SetStateSilently(ButtonState::Disabled);
+    SetAvailable(button, available);
 }
 
 }  // namespace miravune

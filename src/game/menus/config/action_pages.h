@@ -13,7 +13,6 @@ public:
 
 private:
     void _BackToTitle();
-    void _Quit();
 };
 
 class CConfigSaveLoadPage final : public CConfigPage {

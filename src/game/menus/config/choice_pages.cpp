@@ -54,7 +54,7 @@ CConfigChoicePage::CConfigChoicePage(CConfigScene& scene, const std::string& hea
     for (const ConfigChoice& choice : choices) {
         const auto choose = [this, &choice] {
             _Choose(choice);
-            _ShowSettings();
+            _RefreshButtons();
         };
         CButton& button = AddButton<CGameButton2>(choice.layout, {.onPress = choose},
                                                   {choice.columnCount, kButtonStateCount});
@@ -71,9 +71,9 @@ bool CConfigChoicePage::_IsChosen(const ConfigChoice& choice) const {
     return m_App.Config(choice.item) == choice.value;
 }
 
-void CConfigChoicePage::_ShowSettings() {
+void CConfigChoicePage::_RefreshButtons() {
     for (size_t i = 0; i < m_Choices.size(); ++i) {
-        if (!_IsAvailable(m_Choices[i])) m_Buttons[i]->SetStateSilently(ButtonState::Disabled);
+        if (!_IsAvailable(m_Choices[i])) SetAvailable(*m_Buttons[i], false);
         ShowChosen(*m_Buttons[i], _IsChosen(m_Choices[i]));
     }
     m_App.ApplyConfig();
@@ -97,7 +97,7 @@ CConfigScreenPage::CConfigScreenPage(CConfigScene& scene)
 
 void CConfigScreenPage::Update() {
     CConfigChoicePage::Update();
-    if (m_App.GetFullScreenBitCount() != m_LastMode) _ShowSettings();
+    if (m_App.GetFullScreenBitCount() != m_LastMode) _RefreshButtons();
 }
 
 void CConfigScreenPage::_Choose(const ConfigChoice& choice) {
@@ -126,9 +126,9 @@ bool CConfigScreenPage::_IsAvailable(const ConfigChoice& choice) const {
     return !isDepth || m_App.IsBitCountUsable(choice.value);
 }
 
-void CConfigScreenPage::_ShowSettings() {
+void CConfigScreenPage::_RefreshButtons() {
     m_App.Config(ConfigItem::ScreenMode) = m_LastMode = m_App.GetFullScreenBitCount();
-    CConfigChoicePage::_ShowSettings();
+    CConfigChoicePage::_RefreshButtons();
 }
 
 }  // namespace miravune

@@ -29,7 +29,7 @@ protected:
     virtual bool _IsAvailable(const ConfigChoice&) const { return true; }
 
     // Also applies the settings.
-    void _ShowSettings() override;
+    void _RefreshButtons() override;
 
 private:
     std::span<const ConfigChoice> m_Choices;
@@ -62,7 +62,7 @@ private:
     void _Choose(const ConfigChoice& choice) override;
     bool _IsChosen(const ConfigChoice& choice) const override;
     bool _IsAvailable(const ConfigChoice& choice) const override;
-    void _ShowSettings() override;
+    void _RefreshButtons() override;
     void _SetScreenMode(int mode);
 
     int m_LastMode;

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "game/menus/config/config_scene.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 
 CConfigPage::CConfigPage(CConfigScene& scene, const std::string& header, POINT position)
     : m_Scene(scene), m_App(scene.GetApp()), m_Controls(m_App, m_Content) {
-    m_Header.Load(header);
-    m_Header.SetPosition(position);
+    LoadAt(m_Header, header, position);
     m_Content.AddOnTop(&m_Header);
     m_Content.SetHidden(&m_Header, true);
     m_Popup.SetTarget(&m_PopupSprite);
@@ -78,7 +78,7 @@ void CConfigPage::_PrepareAnimation() {
 }
 
 void CConfigPage::_ComposePanel() {
-    _ShowSettings();
+    _RefreshButtons();
     ISurface* header = m_Header.GetSurface();
     const SIZE size = m_Header.GetSizeValue();
     if (!header || !m_PopupSprite.Create(size.cx, size.cy)) return;

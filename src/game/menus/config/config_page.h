@@ -14,8 +14,14 @@ class CConfigScene;
 // only.
 class CConfigPage : public CDrawableWrapper<CLayerManager> {
 public:
+    enum class State { Opening, Shown, Closing, Hidden };
+
     void Show();
     void Hide();
+    // The real parts are seen and take input only while it is Shown.
+    void SetState(State state);
+    // Drops the picture that stood in for them.
+    void ReleasePopup();
 
     void Update() override;
     void Refresh() override;
@@ -37,24 +43,20 @@ protected:
     void AddPicture(CSprite& sprite);
 
     // Brings what the page shows in line with the configuration store. It runs before the panel is composed.
-    virtual void _ShowSettings() {}
+    virtual void _RefreshButtons() {}
 
     CConfigScene& m_Scene;
     CGameApp& m_App;
 
 private:
-    enum class State { Opening, Shown, Closing, Hidden };
-
     struct Part {
         IDrawable* drawable;
         const CSprite* picture;
     };
 
     void _AddPart(IDrawable& drawable, const CSprite& picture);
-    void SetState(State state);
     void _PrepareAnimation();
     void _ComposePanel();
-    void ReleasePopup();
 
     CMenuButtons m_Controls;
     CSprite m_Header;

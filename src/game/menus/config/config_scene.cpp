@@ -19,6 +19,19 @@ constexpr int kSlideInFrames = 30;
 constexpr int kSlideOutFrames = 24;
 constexpr int kGapToWindow = 4;  // of a tab that has slid out
 
+std::unique_ptr<CConfigPage> MakePage(CConfigScene& scene, ConfigTab tab) {
+    switch (tab) {
+        case ConfigTab::Exit: return std::make_unique<CConfigExitPage>(scene);
+        case ConfigTab::Mouse: return std::make_unique<CConfigMousePage>(scene);
+        case ConfigTab::Volume: return std::make_unique<CConfigVolumePage>(scene);
+        case ConfigTab::Text: return std::make_unique<CConfigTextPage>(scene);
+        case ConfigTab::Screen: return std::make_unique<CConfigScreenPage>(scene);
+        case ConfigTab::SaveLoad: return std::make_unique<CConfigSaveLoadPage>(scene);
+        case ConfigTab::Close: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 POINT GetConfigTabPosition(int index) {
@@ -43,14 +56,14 @@ int CConfigScene::Initialize() {
 void CConfigScene::_AddTab(int index) {
     const std::string picture = NumberedPicture("obj\\i_000_", index);
     const ButtonLayout layout{picture, GetConfigTabPosition(index)};
+    const auto select = [this, index] { SelectPage(index); };
     Tab& tab = m_Tabs[index];
     if (index == kCloseTab) {
-        tab.button = &m_Controls.Make(layout, {.sounds = ButtonSounds::Click,
-                                               .onPress = [this] { _HidePages(); },
-                                               .onRelease = [this] { Close(); }});
+        tab.button = &m_Controls.Make(
+            layout, {.sounds = ButtonSounds::Click, .onPress = select, .onRelease = [this] { Close(); }});
     } else {
-        tab.button = &m_Controls.Make<CGameButton2>(
-            layout, {.sounds = ButtonSounds::None, .onPress = [this, index] { SelectPage(index); }});
+        tab.button =
+            &m_Controls.Make<CGameButton2>(layout, {.sounds = ButtonSounds::None, .onPress = select});
     }
     if (ISurface* surface = tab.button->GetSprite().GetSurface()) surface->SetSmoothStretch(true);
     tab.button->SetAlpha(0);
@@ -70,25 +83,17 @@ int CConfigScene::Update() {
     return 0;
 }
 
-std::unique_ptr<CConfigPage> CConfigScene::CreatePage(ConfigTab tab) {
-    switch (tab) {
-        case ConfigTab::Exit: return std::make_unique<CConfigExitPage>(*this);
-        case ConfigTab::Mouse: return std::make_unique<CConfigMousePage>(*this);
-        case ConfigTab::Volume: return std::make_unique<CConfigVolumePage>(*this);
-        case ConfigTab::Text: return std::make_unique<CConfigTextPage>(*this);
-        case ConfigTab::Screen: return std::make_unique<CConfigScreenPage>(*this);
-        case ConfigTab::SaveLoad: return std::make_unique<CConfigSaveLoadPage>(*this);
-        case ConfigTab::Close: break;
-    }
-    return nullptr;
+void CConfigScene::CreatePage(int index) {
+    std::unique_ptr<CConfigPage>& page = m_Tabs[index].page;
+    if (page || index == kCloseTab) return;
+    page = MakePage(*this, static_cast<ConfigTab>(index));
+    m_Layer.AddOnTop(page.get());
 }
 
 void CConfigScene::SelectPage(int index) {
+    if (index == kCloseTab) return _HidePages();
+    CreatePage(index);
     Tab& chosen = m_Tabs[index];
-    if (!chosen.page) {
-        chosen.page = CreatePage(static_cast<ConfigTab>(index));
-        m_Layer.AddOnTop(chosen.page.get());
-    }
     for (Tab& tab : m_Tabs) {
         tab.button->BeginState(&tab == &chosen ? ButtonState::Pressed : ButtonState::Normal);
         if (tab.page && &tab != &chosen) tab.page->Hide();

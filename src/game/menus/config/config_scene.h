@@ -27,10 +27,19 @@ public:
     int Initialize() override;
     int Update() override;
 
+    // The page of that tab opens and any other closes. The last tab has none.
+    void SelectPage(int index);
+    // Does nothing if the page exists. It starts hidden.
+    void CreatePage(int index);
+    // The tabs take no input while they slide in or out.
+    void BeginOpen() { _BeginSlide(Phase::SlidingIn); }
+    void BeginClose() { _BeginSlide(Phase::SlidingOut); }
+
     // For the pages.
     CGameApp& GetApp() const { return m_App; }
     bool IsFromTitle() const { return m_bFromTitle; }
     using CMenuScene::CallKeep;
+    using CMenuScene::OfferToQuit;
     // The page closes, the tabs slide out, and the scene returns.
     void Close();
 
@@ -46,12 +55,8 @@ private:
     };
 
     void _AddTab(int index);
-    std::unique_ptr<CConfigPage> CreatePage(ConfigTab tab);
-    void SelectPage(int index);
     void _EndReplay();
 
-    void BeginOpen() { _BeginSlide(Phase::SlidingIn); }
-    void BeginClose() { _BeginSlide(Phase::SlidingOut); }
     void _BeginSlide(Phase phase);
     void _StepTabs();
     void _EndSlide();

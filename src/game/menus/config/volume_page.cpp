@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/app/game_app.h"
-#include "game/widgets/dimmed_picture.h"
+#include "game/menus/common/volume_steps.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -23,8 +24,6 @@ constexpr std::array<Gauge, CConfigVolumePage::kGaugeCount> kGauges{{
     {ConfigItem::SpeakerVolume + 3, {505, 279}},
 }};
 
-constexpr int kFullVolume = 100;
-constexpr int kVolumeStep = 10;  // One click, and one segment.
 constexpr int kGaugeWidth = 100;
 constexpr int kSegmentPitch = 9;
 // From the left end of the gauge.

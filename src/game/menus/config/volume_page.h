@@ -16,10 +16,11 @@ public:
 
     void Refresh() override;
 
-private:
     void RefreshGauges();
     // Clamps, stores, shows and applies the value.
     void SetVolume(int gauge, int percent);
+
+private:
     int _GetVolume(int gauge) const;
     void _AddStepButton(int gauge, std::string_view picture, int offsetX, int step);
 

@@ -36,10 +36,8 @@ int CExtraScene::Initialize() {
     m_Layer.AddOnTop(&m_Captions);
 
     // Their tables are in that archive.
-    if (IsCfgPakMissing()) {
-        _GetModeButton(GalleryMode::Pictures).SetStateSilently(ButtonState::Disabled);
-        _GetModeButton(GalleryMode::Replays).SetStateSilently(ButtonState::Disabled);
-    }
+    for (const GalleryMode mode : {GalleryMode::Pictures, GalleryMode::Replays})
+        SetAvailable(_GetModeButton(mode), !IsCfgPakMissing());
     SelectTab(0);
     return 0;
 }
@@ -130,15 +128,8 @@ void CExtraScene::_SwitchMode(GalleryMode mode) {
 
 void CExtraScene::SetPageCount(int count) {
     for (int page = 0; page < kPageButtonCount; ++page) {
-        CButton* button = m_PageButtons[page];
-        if (page < count) {
-            m_Controls.Enable(button);
-            m_Controls.Show(button);
-        } else {
-            m_Controls.Disable(button);
-            m_Controls.Hide(button);
-        }
-        button->SetStateSilently(page < count ? ButtonState::Normal : ButtonState::Disabled);
+        m_Controls.SetPresent(m_PageButtons[page], page < count);
+        SetAvailable(*m_PageButtons[page], page < count);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/app/game_app.h"
 #include "game/menus/common/small_image_name.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -14,8 +15,7 @@ constexpr int kPageSize = CGalleryPage::kCellCount;
 }  // namespace
 
 CGalleryView::CGalleryView(CGameApp& app, const Layout& layout) : m_App(app) {
-    m_Title.Load(layout.title);
-    m_Title.SetPosition(layout.titlePlace);
+    LoadAt(m_Title, layout.title, layout.titlePlace);
     m_Title.SetAlpha(0);
     m_Cursor.LoadImages();
 

@@ -30,19 +30,19 @@ CPlayView::CPlayView(CGameApp& app)
 }
 
 std::optional<CGalleryView::Entry> CPlayView::GetEntry(int tab, int position) const {
-    const ReplayRow& row = m_Entries[tab][position];
+    const CViewEntry& row = m_Entries[tab][position];
     return Entry{.picture = row.thumbnail, .locked = !_IsOpen(row)};
 }
 
-bool CPlayView::_IsOpen(const ReplayRow& row) const {
+bool CPlayView::_IsOpen(const CViewEntry& row) const {
     return m_App.IsUnlocked(ConfigItem::ReplaySeen, row.number);
 }
 
 // A row that names both companion files counts twice, and its second half needs them on the disk.
-int CPlayView::_ComputePercent(const std::vector<ReplayRow>& rows) const {
+int CPlayView::_ComputePercent(const std::vector<CViewEntry>& rows) const {
     int count = 0;
     int total = 0;
-    for (const ReplayRow& row : rows) {
+    for (const CViewEntry& row : rows) {
         const bool hasCompanions = std::ranges::none_of(row.companions, &std::string::empty);
         total += hasCompanions ? 2 : 1;
         if (_IsOpen(row)) count += hasCompanions && std::ranges::all_of(row.companions, FileExists) ? 2 : 1;

@@ -9,14 +9,14 @@ namespace miravune {
 // player comes back to the same tab and page.
 class CReplayView : public CGalleryView {
 protected:
-    using TableReader = std::vector<ReplayRow> (*)(int tab);
+    using TableReader = std::vector<CViewEntry> (*)(int tab);
 
     CReplayView(CGameApp& app, const Layout& layout, TableReader readTable);
 
     int GetEntryCount(int tab) const override { return static_cast<int>(m_Entries[tab].size()); }
     void OnChosen(int tab, int position) override;
 
-    std::array<std::vector<ReplayRow>, kGalleryTabCount> m_Entries;
+    std::array<std::vector<CViewEntry>, kGalleryTabCount> m_Entries;
 };
 
 // The scene-replay gallery: a scene opens when it has been played to its end.
@@ -28,8 +28,8 @@ private:
     std::optional<Entry> GetEntry(int tab, int position) const override;
     int GetPercent(int tab) const override { return m_Percent[tab]; }
 
-    bool _IsOpen(const ReplayRow& row) const;
-    int _ComputePercent(const std::vector<ReplayRow>& rows) const;
+    bool _IsOpen(const CViewEntry& row) const;
+    int _ComputePercent(const std::vector<CViewEntry>& rows) const;
 
     std::array<int, kGalleryTabCount> m_Percent{};
 };

@@ -1,6 +1,7 @@
 #include "game/menus/gallery/tab_progress.h"
 
 #include "game/widgets/picture_names.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -9,11 +10,6 @@ constexpr std::string_view kPictureStem = "obj\\e_005_";
 constexpr int kZeroPicture = 7;
 constexpr POINT kUnitsPlace{166, 563};
 constexpr int kDigitPitch = 10;
-
-void LoadAt(CSprite& sprite, const std::string& picture, POINT position) {
-    sprite.Load(picture);
-    sprite.SetPosition(position);
-}
 
 }  // namespace
 

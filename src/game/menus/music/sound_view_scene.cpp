@@ -4,6 +4,9 @@
 
 #include "game/app/game_app.h"
 #include "game/app/screen.h"
+#include "game/menus/common/volume_steps.h"
+#include "game/story/sound_channels.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -19,9 +22,6 @@ constexpr int kTracksPerColumn = 15;
 
 constexpr POINT kKnobOrigin{540, 536};
 constexpr int kKnobPitch = 12;
-constexpr int kVolumeStep = 10;
-constexpr int kFullVolume = 100;
-constexpr int kVolumeScalePerPercent = 10;
 
 constexpr int kCaptionY = 462;
 constexpr int kFadeOutMilliseconds = 800;
@@ -85,7 +85,7 @@ int CSoundViewScene::Initialize() {
 
 void CSoundViewScene::_SetupOverlay() {
     COverlayLayer& overlay = m_App.m_Overlay;
-    if (overlay.Load(kAlphaOpaque / 2)) {
+    if (overlay.Load(kHalfBrightness)) {
         overlay.SetClipRect({0, 0, kScreenRect.right, kPanelTop});
         _DarkenBackground();
     }
@@ -115,9 +115,8 @@ void CSoundViewScene::_CreateControls() {
     m_pKnob =
         captioned(kKnob, m_Controls.Make<CGameButton2>(kKnob.button, {.sounds = ButtonSounds::None}, {1, 3}));
 
-    m_Controls.Disable(m_pPause);
-    m_Controls.Hide(m_pPause);
-    m_pStop->SetStateSilently(ButtonState::Disabled);
+    m_Controls.SetPresent(m_pPause, false);
+    SetAvailable(*m_pStop, false);
 }
 
 // Nothing clicks over the music.
@@ -140,14 +139,14 @@ void CSoundViewScene::_ReadScript() {
                                                    cell % kTracksPerColumn * kListPitch.y};
         ++cell;
         if (!m_App.IsUnlocked(ConfigItem::MusicHeard, row.number)) continue;
-        const auto click = [this, track = m_Tracks.size()] { _OnListClick(track); };
+        const auto click = [this, track = m_Tracks.size()] { OnListClick(track); };
         m_Tracks.push_back(
             {row, &m_Controls.Make<CGameButton2>({row.labelPicture, position},
                                                  {.sounds = ButtonSounds::None, .onPress = click})});
     }
 }
 
-void CSoundViewScene::_OnListClick(size_t track) {
+void CSoundViewScene::OnListClick(size_t track) {
     Select(track);
     if (m_Playback == Playback::Stopped) {
         m_App.PlayClickSound();
@@ -206,12 +205,12 @@ void CSoundViewScene::Play() {
     if (m_Tracks.empty()) return;
     const MusicRow& track = m_Tracks[m_Current].row;
     if (!m_Player.Open(track.file)) return;
-    m_Player.SetVolumeScale(m_App.Config(ConfigItem::MusicVolume) * kVolumeScalePerPercent);
+    m_Player.SetVolumeScale(PercentToScale(m_App.Config(ConfigItem::MusicVolume)));
     m_Player.Play(/*loop=*/false);
     m_Playback = Playback::Playing;
 
     _ShowInPlaceOf(*m_pPause, *m_pPlay);
-    m_pStop->SetStateSilently(ButtonState::Normal);
+    SetAvailable(*m_pStop, true);
     m_Ticker.SetText(track.tickerPicture);
     m_Ticker.Start();
 }
@@ -236,20 +235,18 @@ void CSoundViewScene::Stop() {
     m_Player.Stop();
     m_Playback = Playback::Stopped;
     _ShowInPlaceOf(*m_pPlay, *m_pPause);
-    m_pStop->SetStateSilently(ButtonState::Disabled);
+    SetAvailable(*m_pStop, false);
 }
 
 void CSoundViewScene::_ShowInPlaceOf(CButton& shown, CButton& hidden) {
-    m_Controls.Disable(&hidden);
-    m_Controls.Hide(&hidden);
-    m_Controls.Enable(&shown);
-    m_Controls.Show(&shown);
+    m_Controls.SetPresent(&hidden, false);
+    m_Controls.SetPresent(&shown, true);
     ShowSwitched(shown, false);
 }
 
 void CSoundViewScene::Select(size_t track) {
     if (track < m_Tracks.size()) m_Current = track;
-    for (const Track& each : m_Tracks) ShowChosen(*each.button, &each == &m_Tracks[m_Current]);
+    for (const CSoundViewEntry& each : m_Tracks) ShowChosen(*each.button, &each == &m_Tracks[m_Current]);
 }
 
 void CSoundViewScene::SetVolume(int percent) {

@@ -34,13 +34,15 @@ public:
     void Select(size_t track);
     void SelectNext() { Select(m_Current + 1 < m_Tracks.size() ? m_Current + 1 : 0); }
     void SelectPrevious() { Select((m_Current > 0 ? m_Current : m_Tracks.size()) - 1); }
+    // Selects the track, and changes to it if music is playing.
+    void OnListClick(size_t track);
     // Changes the music volume of the whole game.
     void SetVolume(int percent);
 
 private:
     enum class Playback { Stopped, Playing, Paused };
 
-    struct Track {
+    struct CSoundViewEntry {
         MusicRow row;
         CButton* button;
     };
@@ -50,7 +52,6 @@ private:
     void _CreateControls();
     void _ReadScript();
     ButtonRole _SkipRole(void (CSoundViewScene::*select)());
-    void _OnListClick(size_t track);
     void _ShowInPlaceOf(CButton& shown, CButton& hidden);
     void _DragKnob();
     void _UpdatePlayback();
@@ -71,7 +72,7 @@ private:
     CButton* m_pReturn = nullptr;
     CButton* m_pKnob = nullptr;
 
-    std::vector<Track> m_Tracks;
+    std::vector<CSoundViewEntry> m_Tracks;
     size_t m_Current = 0;
     Playback m_Playback = Playback::Stopped;
 };

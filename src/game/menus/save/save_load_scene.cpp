@@ -8,6 +8,7 @@
 #include "game/story/adv_scene.h"
 #include "game/story/sound_channels.h"
 #include "game/widgets/picture_names.h"
+#include "game/widgets/sprite_pictures.h"
 #include "host/code_page.h"
 #include "host/system/clock.h"
 #include "host/window/message_box.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr POINT kHeadingPosition{292, 32};
 constexpr POINT kCaptionPosition{729, 390};
-constexpr POINT kOutOfReach{-5000, -5000};
 
 // Those of the first row.
 constexpr POINT kRowPosition{96, 79};
@@ -40,10 +40,6 @@ constexpr int kOverwritePauseMilliseconds = 100;
 constexpr int kSoundFadeMilliseconds = 200;
 
 POINT InRow(POINT inFirstRow, int row) { return inFirstRow + POINT{0, row * CSlotPanel::kRowPitch}; }
-
-void SetAvailable(CButton& button, bool available) {
-    button.SetStateSilently(available ? ButtonState::Normal : ButtonState::Disabled);
-}
 
 // The file and the reason are on standard error.
 void TellOfTrouble(HWND window, SaveResult result) {
@@ -98,10 +94,8 @@ void CSaveLoadScene::_CreateButtons() {
         makeModeButton({"obj\\d_003_007.bmp", {738, 480}}, "obj\\d_011_001.bmp", [this] { SetMode(true); });
     m_pReturnButton =
         makeModeButton({"obj\\d_003_008.bmp", {738, 545}}, "obj\\d_011_002.bmp", [this] { Return(); });
-    if (m_bFromTitle) {
-        m_Controls.Hide(m_pSaveButton);
-        m_Controls.Hide(m_pLoadButton);
-    }
+    m_Controls.SetPresent(m_pSaveButton, !m_bFromTitle);
+    m_Controls.SetPresent(m_pLoadButton, !m_bFromTitle);
 
     for (int page = 0; page < kPageCount; ++page) {
         m_Tabs[page] = &m_Controls.Make<CSlideButton>(
@@ -135,8 +129,7 @@ void CSaveLoadScene::_CreateCommentBoxes() {
 
 void CSaveLoadScene::SetMode(bool load) {
     m_bLoadMode = load;
-    m_Heading.Load(load ? "obj\\d_001_001.bmp" : "obj\\d_001_000.bmp");
-    m_Heading.SetPosition(kHeadingPosition);
+    LoadAt(m_Heading, load ? "obj\\d_001_001.bmp" : "obj\\d_001_000.bmp", kHeadingPosition);
     SetAvailable(*m_pSaveButton, !m_bFromTitle && load);
     SetAvailable(*m_pLoadButton, !m_bFromTitle && !load);
     ShowPage(m_Page);
@@ -155,7 +148,7 @@ void CSaveLoadScene::ShowPage(int page) {
     m_Cursor.Reset();
     for (int row = 0; row < kRowCount; ++row) {
         m_Cursor.AddItem(!m_bLoadMode || m_Slots.IsUsed(_SlotOf(row)) ? InRow(kRowPosition, row)
-                                                                      : kOutOfReach);
+                                                                      : CGlidingCursor::kOutOfReach);
     }
 }
 
@@ -300,7 +293,7 @@ void CSaveLoadScene::Load() {
     m_App.DrawFrame();
     m_App.Fade(kGameFadeFrames);
     m_Layer.RemoveAll();
-    m_App.m_Transition.GetDrawSurface()->Fill(0);
+    m_App.ClearToBlack();
 
     if (m_App.m_pAdvScene) m_App.m_pAdvScene->m_pSoundChannels->FadeOutAll(kSoundFadeMilliseconds);
     m_App.m_GameVars = m_Slots[_SlotOf(m_Row)];

@@ -25,18 +25,19 @@ public:
     int Update() override;
     int Refresh() override;
 
+    void SetMode(bool load);
+    void ShowPage(int page);
+    void DrawSlots();
+    // Each acts on the row that was chosen last, and asks no question.
+    void Save();
+    void Load();
+
     State GetState() const { return m_State; }
     int GetPage() const { return m_Page; }
 
 private:
     static constexpr int kRowCount = CSlotPanel::kRowCount;
     static constexpr int kPageCount = CSaveSlots::kCount / kRowCount;
-
-    void SetMode(bool load);
-    void ShowPage(int page);
-    void DrawSlots();
-    void Save();
-    void Load();
 
     void _CreateButtons();
     void _CreateCommentBoxes();

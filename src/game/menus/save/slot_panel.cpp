@@ -4,6 +4,7 @@
 
 #include "game/menus/save/save_slots.h"
 #include "game/menus/save/save_thumbnail.h"
+#include "game/widgets/sprite_pictures.h"
 #include "platform/file/file.h"
 
 namespace miravune {
@@ -46,8 +47,7 @@ void DrawThumbnail(ISurface& panel, POINT at, const std::string& path) {
 }  // namespace
 
 void CSlotPanel::Load() {
-    m_Content.Load(kPanelPicture);
-    m_Content.SetPosition(kPanelPosition);
+    LoadAt(m_Content, kPanelPicture, kPanelPosition);
     // Copied back without its alpha, it wipes the rows even where the panel is translucent.
     m_CleanPanel.Load(kPanelPicture);
     m_CleanPanel.SetAlphaEnabled(false);

@@ -56,7 +56,7 @@ void CLogoAScene::_Fade(Phase next, int nextFrames) {
 }
 
 int CLogoBScene::Initialize() {
-    m_App.m_Transition.GetDrawSurface()->Fill(0);
+    m_App.ClearToBlack();
     m_App.Fade(kFadeFramesB);
     m_Logo.Load("obj\\b_000_000.bmp");
     m_Layer.AddOnTop(&m_Logo);
@@ -81,7 +81,7 @@ int CLogoBScene::Update() {
             // The fade first, so that it keeps the logo as its old picture.
             m_App.Fade(kFadeFramesB);
             m_Logo.SetAlpha(0);
-            m_App.m_Transition.GetDrawSurface()->Fill(0);
+            m_App.ClearToBlack();
             m_Phase = Phase::FadeOut;
             break;
         case Phase::FadeOut:

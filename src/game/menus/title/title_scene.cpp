@@ -3,7 +3,7 @@
 #include "game/app/editions.h"
 #include "game/app/game_app.h"
 #include "game/menus/title/edition_pictures.h"
-#include "game/widgets/dimmed_picture.h"
+#include "game/widgets/sprite_pictures.h"
 #include "graphics/surface/surface_handle.h"
 
 namespace miravune {
@@ -19,10 +19,9 @@ enum class Outline { Rectangle, FromPicture };
 void ShowDarkened(CSprite& sprite, const std::string& path, POINT position, Outline outline) {
     sprite.Release();
     CSurface picture;
-    if (!picture.Load(path) || !ShowFilled(sprite, picture.GetSizeValue(), 0)) return;
-    ISurface& darkened = *sprite.GetSurface();
-    darkened.Blt(&picture, 0, 0, kBrightness);
+    if (!picture.Load(path) || !ShowDimmed(sprite, picture, kBrightness)) return;
     if (outline == Outline::FromPicture) {
+        ISurface& darkened = *sprite.GetSurface();
         darkened.SetAlphaEnabled(true);
         darkened.CopyAlpha(&picture, picture.GetBounds(), picture.GetBounds());
     }
@@ -136,9 +135,7 @@ void CTitleScene::OnButton(TitleAction action) {
         case TitleAction::Animations: Call(SceneId::AnimationGallery); break;
         case TitleAction::Music: Call(SceneId::SoundGallery); break;
         case TitleAction::Configuration: Call(SceneId::ConfigFromTitle); break;
-        case TitleAction::Quit:
-            if (m_App.DoConfirmDialog2()) m_App.ForceClose();
-            break;
+        case TitleAction::Quit: OfferToQuit(); break;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/app/game_app.h"
 #include "game/story/adv_scene.h"
+#include "game/widgets/sprite_pictures.h"
 
 namespace miravune {
 namespace {
@@ -37,8 +38,7 @@ int GroupOf(ButtonState state) { return static_cast<int>(state) / 2; }
 }  // namespace
 
 CSystemBar::CSystemBar(CAdvScene& scene) : m_Scene(scene), m_ButtonListener(scene.GetApp(), *this) {
-    m_Frame.Load("obj\\h_000_000.bmp");
-    m_Frame.SetPosition(kFramePosition);
+    LoadAt(m_Frame, "obj\\h_000_000.bmp", kFramePosition);
     m_Content.AddOnTop(&m_Frame);
     _CreateButtons();
     Hide();
@@ -61,8 +61,7 @@ void CSystemBar::_CreateButtons() {
     }
     for (size_t i = 0; i < kButtonCount; ++i) {
         if (kButtons[i].caption.empty()) continue;
-        m_Captions[i].Load(std::string(kButtons[i].caption));
-        m_Captions[i].SetPosition(kButtons[i].captionPosition);
+        LoadAt(m_Captions[i], std::string(kButtons[i].caption), kButtons[i].captionPosition);
         m_Content.AddOnTop(&m_Captions[i]);
     }
 }

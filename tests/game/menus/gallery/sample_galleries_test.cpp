@@ -37,11 +37,11 @@ protected:
     }
 
     // Shows each tab, and plays the first scene that it finds.
-    void BrowseAndReplay(SceneId::Value gallery, std::vector<ReplayRow> (*readTable)(int tab)) {
+    void BrowseAndReplay(SceneId::Value gallery, std::vector<CViewEntry> (*readTable)(int tab)) {
         Open(gallery);
         bool played = false;
         for (int tab = 0; tab < kGalleryTabCount; ++tab) {
-            const std::vector<ReplayRow> rows = readTable(tab);
+            const std::vector<CViewEntry> rows = readTable(tab);
             if (rows.empty()) continue;
             Press(TabButton(tab));
             for (int cell = 0; cell < std::ssize(rows); ++cell) ExpectCell(cell, rows[cell].thumbnail);

@@ -1,9 +1,15 @@
-#include "game/widgets/dimmed_picture.h"
+#include "game/widgets/sprite_pictures.h"
 
 #include "graphics/draw/sprite.h"
 #include "graphics/surface/surface_handle.h"
 
 namespace miravune {
+
+bool LoadAt(CSprite& sprite, const std::string& picture, POINT position) {
+    const bool loaded = sprite.Load(picture);
+    sprite.SetPosition(position);
+    return loaded;
+}
 
 bool ShowFilled(CSprite& sprite, SIZE size, COLORREF color) {
     if (!sprite.Create(size.cx, size.cy)) return false;
@@ -11,9 +17,10 @@ bool ShowFilled(CSprite& sprite, SIZE size, COLORREF color) {
     return true;
 }
 
-void ShowDimmed(CSprite& sprite, ISurface& picture) {
-    if (ShowFilled(sprite, picture.GetSizeValue(), 0))
-        sprite.GetSurface()->Blt(&picture, 0, 0, kAlphaOpaque / 2);
+bool ShowDimmed(CSprite& sprite, ISurface& picture, int brightness) {
+    if (!ShowFilled(sprite, picture.GetSizeValue(), 0)) return false;
+    sprite.GetSurface()->Blt(&picture, 0, 0, brightness);
+    return true;
 }
 
 void ShowDimmed(CSprite& sprite, IDrawable& drawable, SIZE size) {
