@@ -65,7 +65,7 @@ const Screen kScreens[] = {
      {{"track", {24, 152}, Click},
       {"next", {472, 528}, Click},
       {"previous", {304, 528}, Click},
-      {"knob", {540, 536}, Neither},
+      {"knob, at its usual 80 percent", {636, 536}, Neither},
       {"play", {416, 528}, Neither},
       {"track over music", {24, 104}, Neither},
       {"next over music", {472, 528}, Neither},
