@@ -1,12 +1,31 @@
 #include <cstdlib>
 
+#include "game/app/editions.h"
 #include "game/app/game_app_host.h"
 #include "game/app/script_tool_client.h"
+#include "host/code_page.h"
 #include "host/system/program.h"
 #include "host/text/font.h"
+#include "host/trouble.h"
+#include "host/window/message_box.h"
 #include "platform/app/app_instance.h"
 #include "platform/app/single_instance.h"
 #include "platform/thread/thread_list.h"
+
+namespace miravune {
+namespace {
+
+// Also in a box, since a player who starts the program from the desktop sees no standard error.
+void TellOfMissingData() {
+    host::ReportTrouble("the current folder", "holds no game data; start the program in the game's folder");
+    host::ShowMessageBox(nullptr,
+                         host::ToCodePage("ゲームのデータが見つかりません。\n"
+                                          "No game data. Start the program in the game's folder."),
+                         host::ToCodePage("エラー"), host::MessageButtons::Ok, host::MessageIcon::Error);
+}
+
+}  // namespace
+}  // namespace miravune
 
 int main(int argumentCount, char** arguments) {
     using namespace miravune;
@@ -18,6 +37,13 @@ int main(int argumentCount, char** arguments) {
     if (!guard.IsFirstInstance()) {
         CThreadList::GetInstance().Shutdown();
         return EXIT_SUCCESS;
+    }
+
+    // A tool may bring nothing but its script.
+    if (!GetScriptToolInterface().IsAttached() && !HasGameData()) {
+        TellOfMissingData();
+        CThreadList::GetInstance().Shutdown();
+        return EXIT_FAILURE;
     }
 
     CGameAppHost application;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -144,6 +146,47 @@ TEST_F(HostFiles, AWriteProtectedFileIsNotReplaced) {
     EXPECT_FALSE(ReplaceFile("a", kNew));
     EXPECT_EQ(folder.ReadText("a"), "old");
     EXPECT_THAT(folder.Files(), ElementsAre("a"));
+}
+
+TEST_F(HostFiles, AReplacementRemovesWhatAKilledWriterLeftButNotWhatALiveOneIsWriting) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const FileFaults killAtSync([](FileCall call) {
+            if (call == FileCall::Sync) _exit(0);
+            return FileFault::None;
+        });
+        ReplaceFile("a", kNew);
+        _exit(1);
+    }
+    waitpid(writer, nullptr, 0);
+    ASSERT_THAT(folder.Files(), ElementsAre(testing::EndsWith(".tmp")));
+
+    folder.Write("notes.tmp", "");
+    const FileFaults writeAnotherMeanwhile([](FileCall call) {
+        if (call == FileCall::Rename) {
+            EXPECT_TRUE(ReplaceFile("b", kNew));
+        }
+        return FileFault::None;
+    });
+    EXPECT_TRUE(ReplaceFile("a", kNew));
+    EXPECT_THAT(folder.Files(), ElementsAre("a", "b", "notes.tmp"));
+}
+
+TEST_F(HostFiles, AReadOnlyFolderGetsOneLineWithTheTrueReason) {
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_exec);
+    const auto saveAll = [] {
+        // Modes do not bind the superuser.
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0 && setuid(kNobody) != 0) _exit(2);
+        bool saved = false;
+        for (const std::string_view path : {"save\\read\\a", "save\\b", "c"})
+            saved |= ReplaceFile(path, kNew, MissingFolders::Make);
+        _exit(saved);
+    };
+    EXPECT_EXIT(saveAll(), testing::ExitedWithCode(0),
+                testing::Eq(std::string("miravune: save\\read\\a: cannot be saved: Permission denied "
+                                        "(further cases are not listed)\n")));
+    fs::permissions(".", fs::perms::owner_all);
 }
 
 TEST_F(HostFiles, AnImpossibleReplacementIsReportedAndLeavesNothing) {

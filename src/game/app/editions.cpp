@@ -39,6 +39,11 @@ bool IsAnimeEditionInstalled() {
 
 bool IsAddOnInstalled() { return IsAnimeEditionInstalled() || IsAppendDiscInstalled(); }
 
+bool HasGameData() {
+    // Every edition has the title's Quit button, also one whose files are loose or on a disc.
+    return !IsCfgPakMissing() || IsAddOnInstalled() || CFile().Load("obj\\c_002_009.bmp") != kFileNotFound;
+}
+
 void ForgetInstalledEditions() { g_Answers = {}; }
 
 }  // namespace miravune

@@ -90,8 +90,8 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
     return entries;
 }
 
-bool MakeFolder(std::string_view path) {
-    const fs::path folder = ToDiskPath(path);
+bool MakeDiskFolder(const std::string& diskFolder) {
+    const fs::path folder = diskFolder;
     if (SystemCall(FileCall::MakeFolder, [&] { return mkdir(folder.c_str(), 0777); }) != 0) return false;
     // A file synced into the new folder is only as lasting as the folder's own entry.
     const int parent = open(folder.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -102,6 +102,7 @@ bool MakeFolder(std::string_view path) {
     return true;
 }
 
+bool MakeFolder(std::string_view path) { return MakeDiskFolder(ToDiskPath(path)); }
 bool RemoveFile(std::string_view path) { return unlink(ToDiskPath(path).c_str()) == 0; }
 bool RemoveEmptyFolder(std::string_view path) { return rmdir(ToDiskPath(path).c_str()) == 0; }
 bool IsWritable(std::string_view path) { return access(ToDiskPath(path).c_str(), W_OK) == 0; }

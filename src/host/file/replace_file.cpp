@@ -1,20 +1,51 @@
 #include "host/file/replace_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
+#include "host/file/folder_index.h"
 #include "host/file/paths.h"
 #include "host/file/system_call.h"
 #include "host/trouble.h"
 
 namespace miravune::host {
 namespace {
+
+// Between them stand the writer's process number, a dash and a serial number.
+constexpr std::string_view kTemporaryStart = ".miravune-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+bool IsLeftOver(std::string_view name) {
+    if (!name.starts_with(kTemporaryStart) || !name.ends_with(kTemporaryEnd)) return false;
+    pid_t writer = 0;
+    std::from_chars(name.data() + kTemporaryStart.size(), name.data() + name.size(), writer);
+    return writer > 0 && kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveLeftOvers(const std::filesystem::path& folder) {
+    for (const std::string& name : ReadDiskNames(folder)) {
+        if (IsLeftOver(name)) unlink((folder / name).c_str());
+    }
+}
+
+bool MakeFolders(const std::filesystem::path& folder) {
+    if (folder.empty() || access(folder.c_str(), F_OK) == 0) return true;
+    return MakeFolders(folder.parent_path()) && (MakeDiskFolder(folder) || errno == EEXIST);
+}
+
+// Whether the next file would fare no better.
+bool StrikesEveryFile(int error, const std::filesystem::path& folder) {
+    return error == ENOSPC || error == EDQUOT || error == EROFS ||
+           (error == EACCES && access(folder.c_str(), W_OK) != 0);
+}
 
 // Each step is false, with `errno` set, when it fails. The destructor removes what was left half done.
 class Replacement {
@@ -46,7 +77,8 @@ private:
         static std::atomic<unsigned> serial;
         std::string name;
         do {
-            name = ".miravune-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
+            name = std::string(kTemporaryStart) + std::to_string(getpid()) + "-" + std::to_string(serial++) +
+                   std::string(kTemporaryEnd);
             m_File = SystemCall(FileCall::Open, [&] {
                 return openat(m_Folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             });
@@ -104,16 +136,20 @@ private:
 
 }  // namespace
 
-bool ReplaceFile(std::string_view path, std::span<const uint8_t> bytes) {
+bool ReplaceFile(std::string_view path, std::span<const uint8_t> bytes, MissingFolders folders) {
     std::filesystem::path target = ToDiskPath(path);
     // A link stays a link: the file it leads to is the one replaced.
     std::error_code missing;
     if (auto real = std::filesystem::canonical(target, missing); !missing) target = std::move(real);
 
+    const std::filesystem::path folder = target.parent_path();
+    RemoveLeftOvers(folder);
     Replacement replacement;
-    if (replacement.Run(target, bytes)) return true;
-    const std::string reason = ErrorText(errno);
-    ReportTrouble(path, "cannot be saved: " + reason);
+    if ((folders == MissingFolders::Fail || MakeFolders(folder)) && replacement.Run(target, bytes))
+        return true;
+    const int error = errno;
+    const auto report = StrikesEveryFile(error, folder) ? ReportCommonTrouble : ReportTrouble;
+    report(path, "cannot be saved: " + ErrorText(error));
     return false;
 }
 

@@ -4,7 +4,6 @@
 
 #include "host/file/replace_file.h"
 #include "host/trouble.h"
-#include "platform/util/path_util.h"
 
 namespace miravune {
 namespace {
@@ -91,10 +90,7 @@ std::optional<std::vector<uint8_t>> ReadDiskFile(std::string_view path) {
 }
 
 bool SaveDiskFile(std::string_view path, std::span<const uint8_t> bytes) {
-    std::string folder, name;
-    SplitPathDirFile(path, folder, name);
-    if (!folder.empty()) CreateDirectoriesFor(folder);
-    return host::ReplaceFile(path, bytes);
+    return host::ReplaceFile(path, bytes, host::MissingFolders::Make);
 }
 
 }  // namespace miravune

@@ -58,7 +58,7 @@ private:
 // All the bytes of a disk file. Only a missing file fails silently.
 std::optional<std::vector<uint8_t>> ReadDiskFile(std::string_view path);
 
-// Creates the missing folders of the path, then calls `host::ReplaceFile`: old content or new, never a
+// Calls `host::ReplaceFile`, which makes the missing folders of the path: old content or new, never a
 // mixture, and a line on standard error for a failure.
 bool SaveDiskFile(std::string_view path, std::span<const uint8_t> bytes);
 

@@ -157,8 +157,9 @@ void PlayWatcher::_FollowDrawing() {
 
 void PlayWatcher::_CompareWithFullRedraw() {
     CGameApp& app = m_Game.App();
-    // Some of the stage's transitions are random.
-    if (app.m_pAdvScene->m_pStage->IsBusy()) return;
+    // Some of the stage's transitions are random, and a movie has moved on with the clock.
+    const bool showsMovie = app.Var(GameString::PictureName).starts_with("movie@");
+    if (app.m_pAdvScene->m_pStage->IsBusy() || (showsMovie && m_Game.GetSceneId() == SceneId::Game)) return;
     const host::Canvas shown = m_Game.Screen();
     app.m_pSceneManager->Invalidate();
     app.DrawFrame();

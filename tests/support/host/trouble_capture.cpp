@@ -4,6 +4,8 @@
 #include <sstream>
 #include <utility>
 
+#include "host/trouble.h"
+
 namespace miravune::test {
 namespace {
 
@@ -20,6 +22,7 @@ ssize_t Append(void* text, const char* bytes, size_t size) {
 TroubleCapture::TroubleCapture()
     : m_pStream(fopencookie(&m_Text, "w", {.write = Append})), m_pPrevious(std::exchange(stderr, m_pStream)) {
     setbuf(m_pStream, nullptr);
+    host::ForgetTroubles();
 }
 
 TroubleCapture::~TroubleCapture() {
@@ -28,6 +31,7 @@ TroubleCapture::~TroubleCapture() {
 }
 
 std::vector<std::string> TroubleCapture::Take() {
+    host::ForgetTroubles();
     const std::lock_guard lock(g_TextMutex);
     std::istringstream text(std::exchange(m_Text, {}));
     std::vector<std::string> lines;

@@ -15,7 +15,8 @@ public:
     TroubleCapture(const TroubleCapture&) = delete;
     TroubleCapture& operator=(const TroubleCapture&) = delete;
 
-    // The lines since the last call, in UTF-8 and without their line feeds.
+    // The lines since the last call, in UTF-8 and without their line feeds. A trouble that
+    // comes again after this is reported again.
     std::vector<std::string> Take();
 
 private:
