@@ -114,8 +114,8 @@ struct Memory {
     double allocated;
 };
 
-// Earlier benchmarks may have left the process larger, which would hide growth. `heap_ratio` is therefore of
-// only what has been allocated since just before the game began.
+// `ratio` is of the resident memory of this whole process. A small leak would be lost in that, so
+// `heap_ratio` is of only what has been allocated since the game began; large pictures are not on the heap.
 void MeasureMemoryOfReadings(State& state) {
     const int readings = g_bBrief ? 2 : 20;
     TestGame game(test::GameData::AnimationSample);

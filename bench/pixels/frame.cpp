@@ -10,12 +10,16 @@ Frame::Frame(uint32_t seed, SIZE size, TransparencyKind kind) {
     const bool translucent = kind == TransparencyKind::AlphaPlane;
     m_Surface.Create(size.cx, size.cy, 32, false);
     m_Surface.SetAlphaEnabled(translucent);
+    const int pitch = size.cx * Format32::kBytes;
+    m_PixmanPixels = host::PixelMemory(static_cast<size_t>(pitch) * size.cy);
+    m_SdlPixels = host::PixelMemory(static_cast<size_t>(pitch) * size.cy);
+    auto* premultiplied = reinterpret_cast<uint32_t*>(m_PixmanPixels.Bytes().data());
+    auto* straight = reinterpret_cast<uint32_t*>(m_SdlPixels.Bytes().data());
     m_pPixman.reset(pixman_image_create_bits(translucent ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, size.cx,
-                                             size.cy, nullptr, 0));
-    m_pSdl.reset(SDL_CreateRGBSurfaceWithFormat(
-        0, size.cx, size.cy, 32, translucent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888));
-    uint32_t* premultiplied = pixman_image_get_data(Pixman());
-    auto* straight = static_cast<uint32_t*>(Sdl()->pixels);
+                                             size.cy, premultiplied, pitch));
+    m_pSdl.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        straight, size.cx, size.cy, 32, pitch,
+        translucent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888));
 
     std::mt19937 random(seed);
     for (int y = 0; y < size.cy; ++y) {

@@ -33,6 +33,9 @@ public:
 
 private:
     CMemSurface m_Surface;
+    // The peers' pixels lie in the same kind of memory as ours.
+    host::PixelMemory m_PixmanPixels;
+    host::PixelMemory m_SdlPixels;
     PixmanImage m_pPixman;
     SdlSurface m_pSdl;
 };

@@ -27,6 +27,20 @@ Values Pixels(const Canvas& canvas) {
     return pixels;
 }
 
+TEST(Canvas, LargeOnesAreBlackAndTheirOwnAlsoInMemoryThatOthersHaveHad) {
+    constexpr SIZE kSizes[] = {{512, 512}, {800, 600}, {1024, 512}, {1025, 512}, {800, 600}, {1600, 1200}};
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Canvas> canvases;
+        for (size_t i = 0; i < 2 * std::size(kSizes); ++i) {
+            Canvas& canvas = canvases.emplace_back(kSizes[(i + round) % std::size(kSizes)], 32);
+            ASSERT_FALSE(canvas.IsEmpty());
+            EXPECT_EQ(canvas.Pixel({0, 0}), 0u);
+            EXPECT_EQ(canvas.Pixel({canvas.Size().cx - 1, canvas.Size().cy - 1}), 0u);
+            canvas.Fill(canvas.Bounds(), 0xFFFFFF);
+        }
+    }
+}
+
 TEST(Canvas, CopiesBetweenAllDepthsKeepTheHighBits) {
     const std::pair<int, uint32_t> depths[] = {
         {15, 0xF8F8F8}, {16, 0xF8FCF8}, {24, 0xFFFFFF}, {32, 0xFFFFFF}};

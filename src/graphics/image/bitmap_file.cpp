@@ -42,11 +42,12 @@ InfoHeader ReadInfoHeader(CByteReader& reader) {
     return info;
 }
 
-std::vector<uint8_t> ExpandPalette(const uint8_t* palette, const uint8_t* indices, SIZE size) {
+host::PixelMemory ExpandPalette(const uint8_t* palette, const uint8_t* indices, SIZE size) {
     const size_t pitch = AlignedPitch(size.cx, 24);
-    std::vector<uint8_t> pixels(pitch * size.cy);
+    host::PixelMemory pixels(pitch * size.cy);
+    if (pixels.Bytes().empty()) return pixels;
     for (int y = 0; y < size.cy; ++y, indices += AlignedPitch(size.cx, 8)) {
-        uint8_t* out = &pixels[y * pitch];
+        uint8_t* out = &pixels.Bytes()[y * pitch];
         for (int x = 0; x < size.cx; ++x)
             std::memcpy(out + x * 3, palette + indices[x] * kPaletteEntrySize, 3);
     }
@@ -62,10 +63,9 @@ host::Canvas BottomUp(uint8_t* bottomRow, SIZE size, int bitCount) {
 
 bool CBitmapFile::Load(const std::string& path) {
     Close();
-    auto bytes = ReadDataFile(path);
-    if (!bytes) return false;
-    m_Bytes = std::move(*bytes);
-    if (const std::string_view fault = _Decode(); !fault.empty()) {
+    CFile file;
+    if (file.Load(path) != kFileOpened) return false;
+    if (const std::string_view fault = _Decode(file); !fault.empty()) {
         host::ReportTrouble(path, fault);
         Close();
         return false;
@@ -81,10 +81,17 @@ bool CBitmapFile::DrawToDC(HDC dc, int x, int y, int sourceX, int sourceY, int w
     return dc && !dc->Copy({x, y}, m_Picture, MakeRect({sourceX, sourceY}, size)).IsEmpty();
 }
 
-std::string_view CBitmapFile::_Decode() {
+std::string_view CBitmapFile::_Decode(IFile& file) {
     constexpr std::string_view kCutShort = "the picture is cut short";
+    constexpr std::string_view kUnreadable = "cannot be read";
 
-    CByteReader reader(m_Bytes);
+    const size_t size = file.GetSize();
+    if (size == kInvalidFileSize) return kUnreadable;
+    m_Memory = host::PixelMemory(size);
+    const std::span<uint8_t> bytes = m_Memory.Bytes();
+    if (bytes.size() != size || file.Read(bytes.data(), 1, size) != size) return kUnreadable;
+
+    CByteReader reader(bytes);
     if (reader.Text(kBitmapSignature.size()) != kBitmapSignature) return "not a BMP picture";
     const InfoHeader info = ReadInfoHeader(reader);
     if (!reader.Ok()) return kCutShort;
@@ -99,11 +106,12 @@ std::string_view CBitmapFile::_Decode() {
     reader.Seek(size_t{kBitmapFileHeaderSize} + info.headerSize);
     const auto palette = reader.Bytes(info.bitCount == 8 ? kPaletteSize : 0);
     if (!reader.Holds(info.size.cy, AlignedPitch(info.size.cx, info.bitCount))) return kCutShort;
-    uint8_t* pixels = &m_Bytes[reader.Position()];
+    uint8_t* pixels = &bytes[reader.Position()];
 
     if (info.bitCount == 8) {
-        m_Bytes = ExpandPalette(palette.data(), pixels, info.size);
-        m_Picture = BottomUp(m_Bytes.data(), info.size, 24);
+        m_Memory = ExpandPalette(palette.data(), pixels, info.size);
+        if (m_Memory.Bytes().empty()) return kUnreadable;
+        m_Picture = BottomUp(m_Memory.Bytes().data(), info.size, 24);
     } else {
         m_Picture = BottomUp(pixels, info.size, info.bitCount);
     }

@@ -7,6 +7,8 @@
 
 namespace miravune {
 
+class IFile;
+
 // Reads uncompressed bottom-up BMP files of 8, 24 or 32 bits per pixel, from disk or an archive, with
 // the alpha file beside them. 8 bits are expanded to 24. A missing picture fails silently and a damaged
 // one with a line on standard error; a missing or short alpha file only means that there is no alpha.
@@ -25,11 +27,11 @@ public:
 
 private:
     // What is wrong with the file; empty when nothing is.
-    std::string_view _Decode();
+    std::string_view _Decode(IFile& file);
     void _LoadAlpha(const std::string& picturePath);
 
     // The file as it was read, or its expanded pixels. The picture looks into them.
-    std::vector<uint8_t> m_Bytes;
+    host::PixelMemory m_Memory;
     host::Canvas m_Picture;
     std::vector<uint8_t> m_Alpha;
 };

@@ -52,13 +52,11 @@ struct Samples {
 
 }  // namespace
 
-void Canvas::Free::operator()(uint8_t* block) const { std::free(block); }
-
 Canvas::Canvas(SIZE size, int bitCount) {
     if (!IsValidSize(size) || !IsPixelDepth(bitCount)) return;
     const int pitch = AlignedPitch(size.cx, bitCount);
-    m_pOwned.reset(static_cast<uint8_t*>(std::calloc(size.cy, pitch)));
-    if (m_pOwned) m_Layout = {m_pOwned.get(), pitch, size, bitCount};
+    m_Owned = PixelMemory(static_cast<size_t>(size.cy) * pitch);
+    if (!m_Owned.Bytes().empty()) m_Layout = {m_Owned.Bytes().data(), pitch, size, bitCount};
 }
 
 Canvas::Canvas(uint8_t* topRow, int pitch, SIZE size, int bitCount) {
@@ -71,7 +69,7 @@ Canvas::Canvas(Canvas&& other) noexcept { *this = std::move(other); }
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
     m_Layout = std::exchange(other.m_Layout, {});
-    m_pOwned = std::move(other.m_pOwned);
+    m_Owned = std::move(other.m_Owned);
     return *this;
 }
 

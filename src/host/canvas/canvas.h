@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
+#include "host/canvas/pixel_memory.h"
 #include "host/geometry.h"
 
 namespace miravune::host {
@@ -57,12 +57,9 @@ private:
         SIZE size;
         int bitCount = 0;
     };
-    struct Free {
-        void operator()(uint8_t* block) const;
-    };
 
     Layout m_Layout;
-    std::unique_ptr<uint8_t, Free> m_pOwned;
+    PixelMemory m_Owned;
 };
 
 }  // namespace miravune::host

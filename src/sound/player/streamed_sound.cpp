@@ -24,8 +24,15 @@ CWaveSoundDSStream::CWaveSoundDSStream(CDirectSound* device) : CBufferedSound(de
 }
 
 bool CWaveSoundDSStream::Open(std::string_view path) {
+    CWaveDecoder decoder;
+    decoder.Open(path);
+    return TakeOver(path, std::move(decoder));
+}
+
+bool CWaveSoundDSStream::TakeOver(std::string_view path, CWaveDecoder decoder) {
     Close();
-    if (!m_Decoder.Open(path) || !_CreateBuffer()) return false;
+    m_Decoder = std::move(decoder);
+    if (!m_Decoder.GetFormat() || !_CreateBuffer()) return false;
     m_FileName = path;
     return true;
 }

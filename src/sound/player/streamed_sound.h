@@ -17,6 +17,8 @@ public:
 
     bool Open(std::string_view path) override;
     bool OpenWithDecoder(std::string_view path, CWaveDecoder& decoder) override;
+    // Goes on with a decoder that has just opened `path`, so that the file is not unpacked a second time.
+    bool TakeOver(std::string_view path, CWaveDecoder decoder);
     void Close() override;
     bool Play(bool loop, int start = 0) override;
     bool Stop() override;

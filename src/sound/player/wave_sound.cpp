@@ -33,12 +33,11 @@ std::unique_ptr<IWaveSoundDS> CWaveSoundDSSelect::OpenNext(std::string_view path
         return nullptr;
     }
 
-    std::unique_ptr<IWaveSoundDS> sound;
     if (decoder.GetLength() >= kShortestStream) {
-        sound = std::make_unique<CWaveSoundDSStream>(m_pDevice);
-    } else {
-        sound = std::make_unique<CWaveSoundDS>(m_pDevice);
+        auto stream = std::make_unique<CWaveSoundDSStream>(m_pDevice);
+        return stream->TakeOver(path, std::move(decoder)) ? std::move(stream) : nullptr;
     }
+    auto sound = std::make_unique<CWaveSoundDS>(m_pDevice);
     return sound->OpenWithDecoder(path, decoder) ? std::move(sound) : nullptr;
 }
 
