@@ -43,13 +43,6 @@ constexpr RECT kThirdRowText{260, 412, 560, 432};
 constexpr int kTolerance = 3;
 constexpr char kComment[] = "On the ferry, day 1";
 
-bool IsNear(uint32_t a, uint32_t b) {
-    for (const int shift : {0, 8, 16}) {
-        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > kTolerance) return false;
-    }
-    return true;
-}
-
 // The real program, worked by what a player sees: it knows a screen by the sample's pictures.
 class RealGame : public testing::Test {
 protected:
@@ -60,9 +53,7 @@ protected:
     }
 
     host::Canvas Window(const RECT& part = kScreenRect) {
-        host::Canvas picture(part.Size(), 32);
-        picture.Copy({}, desktop.Screenshot(), Offset(part, origin));
-        return picture;
+        return Cut(desktop.Screenshot(), Offset(part, origin));
     }
 
     // Whether all opaque pixels of that part of the picture stand at `at`.
@@ -75,7 +66,7 @@ protected:
                 if (picture.IsAlphaEnabled() && picture.GetAlpha(source.x, source.y) != 255) continue;
                 const uint32_t color = picture.GetPixel(source.x, source.y) & 0xFFFFFF;
                 if (color == kDefaultColorKey) continue;
-                if (!IsNear(window.Pixel({x, y}), color)) return false;
+                if (!IsNear(window.Pixel({x, y}), color, kTolerance)) return false;
                 ++compared;
             }
         }

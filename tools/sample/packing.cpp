@@ -15,7 +15,7 @@ constexpr std::string_view kSingleArchives[] = {"se", "scr_anm"};
 
 }  // namespace
 
-Files Pack(Files files) {
+Files Pack(Files&& files) {
     Files packed;
     std::map<std::string, std::vector<pack::Entry>> folders;
     for (auto& [path, bytes] : files) {

@@ -5,6 +5,6 @@
 namespace miravune::sample {
 
 // The files as they lie on disk: decides which stay loose and which go into archives.
-Files Pack(Files files);
+Files Pack(Files&& files);
 
 }  // namespace miravune::sample

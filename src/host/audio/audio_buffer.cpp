@@ -59,6 +59,7 @@ AudioBuffer::AudioBuffer(std::shared_ptr<Mixer> mixer, const WAVEFORMATEX& forma
 
 AudioBuffer::~AudioBuffer() {
     const auto guard = _Guard();
+    _CutOff();
     std::erase(m_pMixer->m_Buffers, this);
 }
 
@@ -159,10 +160,15 @@ void AudioBuffer::_UpdateGains() {
     m_Gains = gains;
 }
 
+void AudioBuffer::_CutOff() {
+    if (m_LastHeard != std::array<float, 2>{}) m_pMixer->_Release(std::exchange(m_LastHeard, {}));
+}
+
 void AudioBuffer::_FillWithSilence() { std::ranges::fill(m_Ring, SilenceByte(m_Format)); }
 
 void AudioBuffer::_AddTo(Mixer::Block& sum, Mixer::Block& voice, size_t frames, bool focused) {
-    if (!m_Status.playing || m_Status.lost) return;
+    // Not already in Stop: a sound that is repeated at once goes on without a break.
+    if (!m_Status.playing || m_Status.lost) return _CutOff();
 
     if (m_pResampler) {
         m_pResampler->Fill(voice, frames, [this](Mixer::Block& block, size_t count) { _Read(block, count); });
@@ -172,11 +178,12 @@ void AudioBuffer::_AddTo(Mixer::Block& sum, Mixer::Block& voice, size_t frames, 
     const size_t tail = m_pResampler ? m_pResampler->TailFrames() : 0;
     if (m_Frame == m_Frames && m_FramesPastEnd >= tail) m_Status = {};
 
-    if (!focused && !m_bGlobalFocus) return;
+    if (!focused && !m_bGlobalFocus) return _CutOff();
     for (size_t side = 0; side < sum.size(); ++side) {
         const auto& source = voice[m_Format.nChannels == 2 ? side : 0];
         const float gain = m_Gains[side];
         for (size_t i = 0; i < frames; ++i) sum[side][i] += source[i] * gain;
+        m_LastHeard[side] = m_Status.playing ? source[frames - 1] * gain : 0;
     }
 }
 

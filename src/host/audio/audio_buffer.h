@@ -77,6 +77,7 @@ private:
 
     std::unique_lock<std::mutex> _Guard() const { return std::unique_lock(m_pMixer->m_Mutex); }
     void _UpdateGains();
+    void _CutOff();
     void _FillWithSilence();
     void _AddTo(Mixer::Block& sum, Mixer::Block& voice, size_t frames, bool focused);
     void _Read(Mixer::Block& block, size_t frames);
@@ -94,6 +95,7 @@ private:
     // What the mixer uses too.
     std::unique_ptr<Resampler> m_pResampler;  // Null at the mixer's own rate.
     std::array<float, 2> m_Gains{1, 1};
+    std::array<float, 2> m_LastHeard{};
     Status m_Status;
     size_t m_Frame = 0;
     size_t m_FramesPastEnd = 0;

@@ -20,6 +20,7 @@ void Mixer::_PullBlock(std::span<int16_t> samples) {
     const std::scoped_lock lock(m_Mutex);
     for (auto& side : m_Sum) std::fill_n(side.begin(), frames, 0.0f);
     for (AudioBuffer* buffer : m_Buffers) buffer->_AddTo(m_Sum, m_Voice, frames, m_bFocused);
+    _AddRelease(frames);
 
     const float gain = GainOf(m_Volume);
     for (size_t side = 0; side < m_Sum.size(); ++side) {
@@ -27,6 +28,22 @@ void Mixer::_PullBlock(std::span<int16_t> samples) {
             const float sample = std::clamp(m_Sum[side][i] * gain, -32768.0f, 32767.0f);
             samples[2 * i + side] = static_cast<int16_t>(sample + std::copysign(0.5f, sample));
         }
+    }
+}
+
+void Mixer::_Release(std::array<float, 2> lastSamples) {
+    for (size_t side = 0; side < lastSamples.size(); ++side) {
+        const float stillSinking = m_ReleaseSteps[side] * static_cast<float>(m_ReleaseFramesLeft);
+        m_ReleaseSteps[side] = (stillSinking + lastSamples[side]) / kReleaseFrames;
+    }
+    m_ReleaseFramesLeft = kReleaseFrames;
+}
+
+void Mixer::_AddRelease(size_t frames) {
+    for (size_t i = 0; i < frames && m_ReleaseFramesLeft > 0; ++i) {
+        const auto framesLeft = static_cast<float>(--m_ReleaseFramesLeft);
+        for (size_t side = 0; side < m_Sum.size(); ++side)
+            m_Sum[side][i] += m_ReleaseSteps[side] * framesLeft;
     }
 }
 

@@ -22,6 +22,10 @@ public:
     // What the device takes at a time.
     static constexpr size_t kBlockFrames = 1024;
 
+    // A sound that is cut off sinks from its last sample to silence within this many frames, 3 ms. The step
+    // would be heard as a click, at every page turned in the middle of a spoken line.
+    static constexpr size_t kReleaseFrames = 128;
+
     using Block = std::array<std::array<float, kBlockFrames>, 2>;
 
     // Fills `samples`, left and right in turn, and moves the play cursors on. It allocates nothing.
@@ -43,12 +47,16 @@ private:
     friend class AudioBuffer;
 
     void _PullBlock(std::span<int16_t> samples);
+    void _Release(std::array<float, 2> lastSamples);
+    void _AddRelease(size_t frames);
 
     mutable std::mutex m_Mutex;  // Also guards the buffers.
     std::vector<AudioBuffer*> m_Buffers;
     int m_Volume = kVolumeFull;
     bool m_bFocused = true;
     bool m_bLossesLast = false;
+    std::array<float, 2> m_ReleaseSteps{};
+    size_t m_ReleaseFramesLeft = 0;
     Block m_Sum;
     Block m_Voice;
 };

@@ -19,6 +19,19 @@ constexpr double kFastestAudibleRate = 8;
 constexpr int kLowestSampleRate = 1000;
 constexpr int kHighestSampleRate = 768000;
 
+// Left to itself, the scaler takes every frame for standard-definition video of limited range.
+void AdoptColorsOf(const AVFrame& frame, SwsContext& scaler) {
+    int *matrix, *outputMatrix;
+    int fullRange, outputRange, brightness, contrast, saturation;
+    if (sws_getColorspaceDetails(&scaler, &matrix, &fullRange, &outputMatrix, &outputRange, &brightness,
+                                 &contrast, &saturation) < 0) {
+        return;
+    }
+    if (frame.color_range != AVCOL_RANGE_UNSPECIFIED) fullRange = frame.color_range == AVCOL_RANGE_JPEG;
+    sws_setColorspaceDetails(&scaler, sws_getCoefficients(frame.colorspace), fullRange, outputMatrix,
+                             outputRange, brightness, contrast, saturation);
+}
+
 }  // namespace
 
 void StreamDecoder::Seek(double seconds) {
@@ -121,8 +134,10 @@ bool FrameConverter::Convert(const AVFrame& frame) {
     m_pScaler.reset(sws_getCachedContext(
         m_pScaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
         m_pPixels->width, m_pPixels->height, AV_PIX_FMT_BGR24, kExactScaling, nullptr, nullptr, nullptr));
-    return m_pScaler && sws_scale(m_pScaler.get(), frame.data, frame.linesize, 0, frame.height,
-                                  m_pPixels->data, m_pPixels->linesize) > 0;
+    if (!m_pScaler) return false;
+    AdoptColorsOf(frame, *m_pScaler);
+    return sws_scale(m_pScaler.get(), frame.data, frame.linesize, 0, frame.height, m_pPixels->data,
+                     m_pPixels->linesize) > 0;
 }
 
 void SoundTrackDecoder::Seek(double seconds, double rate) {

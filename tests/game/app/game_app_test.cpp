@@ -3,6 +3,7 @@
 #include "game/story/sound_channels.h"
 #include "host/code_page.h"
 #include "host/window/window.h"
+#include "platform/app/app_manager.h"
 #include "support/game/story_test.h"
 #include "support/graphics/pictures.h"
 
@@ -95,6 +96,20 @@ TEST_F(GameApp, SpaceAndEnterBelongToTheTextWhereACommentIsTyped) {
     }
 }
 
+TEST_F(GameApp, AKeyClosesTheInputMethodExceptWhereACommentIsTyped) {
+    scenario.Text("", "one");
+    for (const SceneId::Value scene : {SceneId::Game, SceneId::LoadFromTitle, SceneId::SaveInGame}) {
+        StartStory();
+        App().m_pSceneManager->RequestChange(scene);
+        RunFrames();
+        CAppManager::GetHWnd()->GetTextEntry().SetOpen(true);
+        RunFrames();
+        ASSERT_TRUE(Desktop().GetWindowState().textInput);
+        TapKey('A');
+        EXPECT_EQ(Desktop().GetWindowState().textInput, scene != SceneId::Game) << scene;
+    }
+}
+
 TEST_F(GameApp, TheScreenModeFollowsItsSettingAndTheSettingWhatTheWindowTook) {
     Start();
     App().Config(ConfigItem::ScreenMode) = 32;
@@ -141,13 +156,14 @@ TEST_F(GameApp, TheEditionFollowsFromThreeFilesAndHoldsForTheRun) {
         std::vector<std::string> files;
         bool animation;
         bool addOn;
+        std::string_view title;
     } kCases[] = {
-        {{"cfg.pak"}, false, false},
-        {{"pt/anm_part"}, false, true},
-        {{"pt/anm_part", "cfg.pak"}, true, true},
-        {{"pt/anm_full"}, true, true},
+        {{"cfg.pak"}, false, false, "Miravune！"},
+        {{"pt/anm_part"}, false, true, "Miravune！ Vashel"},
+        {{"pt/anm_part", "cfg.pak"}, true, true, "Miravune！ Koretta"},
+        {{"pt/anm_full"}, true, true, "Miravune！ Koretta"},
     };
-    for (const auto& [files, animation, addOn] : kCases) {
+    for (const auto& [files, animation, addOn, title] : kCases) {
         for (const std::string& file : files) Folder().Write(file, "x");
         Start();
         const bool missing = IsCfgPakMissing();
@@ -156,6 +172,7 @@ TEST_F(GameApp, TheEditionFollowsFromThreeFilesAndHoldsForTheRun) {
         EXPECT_EQ(IsCfgPakMissing(), missing);
         EXPECT_EQ(IsAnimeEditionInstalled(), animation);
         EXPECT_EQ(IsAddOnInstalled(), addOn);
+        EXPECT_EQ(Desktop().GetWindowState().title, title);
         Quit();
     }
 }

@@ -90,18 +90,12 @@ protected:
     }
 
     int AwaitLine() {
-        return FramesUntil([&] { return !Story().m_MessageWindow.IsRevealing(); });
+        return m_Game.FramesUntil([&] { return !Story().m_MessageWindow.IsRevealing(); });
     }
     void NextLine() {
         const std::string line = Line();
         m_Game.Click(kBesidePanels);
         ASSERT_TRUE(m_Game.RunUntil([&] { return Line() != line; }, 10));
-    }
-
-    int FramesUntil(const std::function<bool()>& condition) {
-        int frames = 0;
-        EXPECT_TRUE(m_Game.RunUntil([&] { return condition() || (++frames, false); }));
-        return frames;
     }
 
     // Long enough for the button to spring back.
@@ -228,7 +222,7 @@ TEST_F(ConfigTest, TabsSlideInDeafAndOutBeforeTheSceneReturns) {
     m_Game.TapKey(VK_ESCAPE);
     m_Game.RunFrames(23);
     EXPECT_TRUE(test::SamePicture(m_Game.Screen(), bare));
-    EXPECT_EQ(FramesUntil([&] { return m_Game.GetSceneId() == SceneId::Game; }), 2);
+    EXPECT_EQ(m_Game.FramesUntil([&] { return m_Game.GetSceneId() == SceneId::Game; }), 2);
 }
 
 TEST_F(ConfigTest, EveryPageAndTheLastTabCloseTheScreen) {
@@ -471,7 +465,7 @@ TEST_P(SettingTest, AutoSpeed) {
         Choose(ConfigTab::Text, kAutoSpeeds[speed]);
         const std::string line = Line();
         m_Game.App().Var(GameVariable::AutoMode) = 1;
-        EXPECT_NEAR(FramesUntil([&] { return Line() != line; }), waits[speed], 2);
+        EXPECT_NEAR(m_Game.FramesUntil([&] { return Line() != line; }), waits[speed], 2);
         m_Game.App().Var(GameVariable::AutoMode) = 0;
         AwaitLine();
     }

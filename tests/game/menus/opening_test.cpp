@@ -27,13 +27,13 @@ protected:
 
     // How many frames it takes until the pixel is, or is no longer, of that colour.
     int FramesUntil(POINT at, uint32_t color) {
-        return _Count([&] { return game.Pixel(at) == color; });
+        return game.FramesUntil([&] { return game.Pixel(at) == color; });
     }
     int FramesWhile(POINT at, uint32_t color) {
-        return _Count([&] { return game.Pixel(at) != color; });
+        return game.FramesUntil([&] { return game.Pixel(at) != color; });
     }
     int FramesUntil(SceneId::Value scene) {
-        return _Count([&] { return game.GetSceneId() == scene; });
+        return game.FramesUntil([&] { return game.GetSceneId() == scene; });
     }
 
     void StartOverBlack() {
@@ -42,13 +42,6 @@ protected:
     }
 
     test::TestGame game;
-
-private:
-    int _Count(const std::function<bool()>& done) {
-        int frames = 0;
-        for (; frames < 1000 && !done(); ++frames) game.RunFrames();
-        return frames;
-    }
 };
 
 TEST_F(Opening, LogosKeepTheirTimesAndLeadToTheStartScene) {

@@ -9,6 +9,7 @@
 #include "host/file/file_faults.h"
 #include "host/system/calendar.h"
 #include "pack/script_builder.h"
+#include "support/game/screen_places.h"
 #include "support/game/test_game.h"
 #include "support/graphics/pictures.h"
 #include "support/host/trouble_capture.h"
@@ -17,15 +18,15 @@ namespace miravune {
 namespace {
 
 using State = CSaveLoadScene::State;
+using test::kDialogNo;
+using test::kDialogYes;
+using test::SlotRow;
 
 constexpr POINT kSaveButton{750, 450};
 constexpr POINT kLoadButton{750, 495};
 constexpr POINT kReturnButton{750, 560};
-constexpr POINT kYes{350, 290};
-constexpr POINT kNo{430, 290};
 constexpr POINT kNowhere{20, 300};
 
-constexpr POINT Row(int row) { return {340, 110 + 126 * row}; }
 constexpr POINT CommentButton(int row) { return {620, 140 + 126 * row}; }
 constexpr POINT Tab(int page) { return {740, 80 + 34 * page}; }
 
@@ -57,7 +58,7 @@ protected:
     }
 
     void SaveNew(int row, std::string_view comment) {
-        game.Click(Row(row));
+        game.Click(SlotRow(row));
         ASSERT_EQ(Scene().GetState(), State::Comment);
         Type(comment);
         game.TapKey(VK_RETURN);
@@ -191,11 +192,11 @@ TEST_F(SaveScreen, ASavedGameIsShownAndLoadsToItsLineAndPicture) {
 
     Open(SceneId::LoadInGame);
     EXPECT_EQ(Scene().GetPage(), 2);
-    game.Click(Row(0));
+    game.Click(SlotRow(0));
     EXPECT_EQ(Scene().GetState(), State::Choose) << "an empty slot cannot be loaded";
-    game.Click(Row(1));
+    game.Click(SlotRow(1));
     ASSERT_TRUE(game.RunUntil([&] { return !game.App().m_Transition.IsActive(); }));
-    EXPECT_EQ(game.Pixel(Row(1)), 0u);
+    EXPECT_EQ(game.Pixel(SlotRow(1)), 0u);
     ASSERT_TRUE(game.RunUntilScene(SceneId::Game));
     EXPECT_TRUE(IsAtLine(0));
     EXPECT_EQ(game.Pixel(kNowhere), kQuayColor);
@@ -208,11 +209,11 @@ TEST_F(SaveScreen, OverwritingAsksAndKeepsTheComment) {
     SaveNew(2, "kept");
 
     day = 1;
-    game.Click(Row(2));
-    Answer(kNo);
+    game.Click(SlotRow(2));
+    Answer(kDialogNo);
     EXPECT_EQ(OnDisk(2).GetValue(61), 0);
-    game.Click(Row(2));
-    Answer(kYes);
+    game.Click(SlotRow(2));
+    Answer(kDialogYes);
     EXPECT_EQ(OnDisk(2).GetValue(61), 1);
 
     // Without the dialog's pictures the question is asked all the same.
@@ -220,13 +221,13 @@ TEST_F(SaveScreen, OverwritingAsksAndKeepsTheComment) {
     game.Folder().Remove("obj/d_007_002.bmp");
     for (const auto answer : {host::MessageAnswer::No, host::MessageAnswer::Yes}) {
         game.Desktop().AnswerNextBox(answer);
-        game.Click(Row(2));
+        game.Click(SlotRow(2));
         EXPECT_EQ(OnDisk(2).GetValue(61), answer == host::MessageAnswer::Yes ? 2 : 1);
     }
 
     day = 3;
     game.App().Config(ConfigItem::Confirmations) = 0;
-    game.Click(Row(2));
+    game.Click(SlotRow(2));
     EXPECT_EQ(Scene().GetState(), State::Choose);
     EXPECT_EQ(OnDisk(2).GetValue(61), 3);
     EXPECT_EQ(OnDisk(2).GetString(50), "kept");
@@ -243,14 +244,14 @@ TEST_F(SaveScreen, ACommentIsEditedWithoutSavingOrLoading) {
     game.Click(CommentButton(3));
     game.Desktop().Compose("あか");
     game.RunFrames();
-    game.Click(Row(0));
+    game.Click(SlotRow(0));
     game.Desktop().PressKey(VK_RETURN);
     Type("赤");
     game.Desktop().ReleaseKey(VK_RETURN);
     game.TapKey(VK_SPACE);
     ASSERT_EQ(Scene().GetState(), State::Comment);
     Type(std::string(31, 'x'));
-    game.Click(Row(3));
+    game.Click(SlotRow(3));
     game.RunFrames(5);
 
     EXPECT_EQ(Scene().GetState(), State::Choose);
@@ -276,7 +277,7 @@ TEST_F(SaveScreen, AFailedWriteIsToldAndNotShownAsSaved) {
     });
     for (const int row : {0, 2}) {
         game.Desktop().AnswerNextBox(host::MessageAnswer::Ok);
-        game.Click(Row(row));
+        game.Click(SlotRow(row));
         EXPECT_EQ(Scene().GetState(), State::Choose);
     }
     game.Click(CommentButton(0));
@@ -298,16 +299,16 @@ TEST_F(SaveScreen, AFailedWriteIsToldAndNotShownAsSaved) {
 TEST_F(SaveScreen, AnUnreadableSlotOutlastsAVisitAndIsOnlySavedOverOnRequest) {
     game.Folder().Write("save/save02.sav", "half a save");
     Open(SceneId::SaveInGame);
-    game.Click(Row(1));
-    Answer(kNo);
+    game.Click(SlotRow(1));
+    Answer(kDialogNo);
     game.Click(kNowhere, VK_RBUTTON);
     ASSERT_TRUE(game.RunUntilScene(SceneId::Game));
     EXPECT_EQ(game.Folder().ReadText("save/save02.sav"), "half a save");
 
     Open(SceneId::SaveInGame);
-    game.Click(Row(1));
+    game.Click(SlotRow(1));
     game.RunFrames(25);
-    game.Click(kYes);
+    game.Click(kDialogYes);
     ASSERT_TRUE(game.RunUntil([&] { return Scene().GetState() == State::Comment; }));
     EXPECT_EQ(OnDisk(1).GetValue(150), 1);
 }
@@ -315,7 +316,7 @@ TEST_F(SaveScreen, AnUnreadableSlotOutlastsAVisitAndIsOnlySavedOverOnRequest) {
 TEST_F(SaveScreen, ARowTakesNoClickWhileTheModeIsAboutToChange) {
     Open(SceneId::SaveInGame);
     game.Click(kLoadButton);
-    game.Click(Row(2));
+    game.Click(SlotRow(2));
     game.RunFrames(40);
     EXPECT_FALSE(game.Folder().Exists("save/save03.sav"));
     PressModeButton(kSaveButton);
@@ -368,7 +369,7 @@ TEST_F(SaveScreen, HostileStoresStayInsideTheirRows) {
         Type("x");
         game.TapKey(VK_RETURN);
 
-        game.Click(Row(row));
+        game.Click(SlotRow(row));
         ASSERT_TRUE(game.RunUntil([&] { return game.GetSceneId() == SceneId::Game; }));
         game.RunFrames(40);
         EXPECT_TRUE(app.m_pSceneManager->HasScene());
@@ -383,7 +384,7 @@ TEST_F(SaveScreen, FromTheTitleTheModeCannotBeChanged) {
     game.TapKey(VK_ESCAPE);
     PressModeButton(kSaveButton);
     EXPECT_EQ(game.Pixel(kSaveButton), game.Pixel({790, 450}));
-    game.Click(Row(1));
+    game.Click(SlotRow(1));
     EXPECT_EQ(Scene().GetState(), State::Choose);
     EXPECT_FALSE(game.Folder().Exists("save/save02.sav"));
 }
@@ -414,7 +415,7 @@ TEST_F(SaveScreen, ADisplayChangeKeepsTheScreenAndWhatIsBeingTyped) {
     MoveAway();
     EXPECT_TRUE(test::SamePicture(game.Screen(), empty, 1));
 
-    game.Click(Row(1));
+    game.Click(SlotRow(1));
     Type("half");
     changeDisplay();
     Type(" done");
@@ -436,17 +437,17 @@ TEST_F(SampleSaveScreen, EveryButtonHasItsPictureWhereItIsClicked) {
     Open(SceneId::SaveInGame);
     SaveNew(0, "Before the ferry leaves, with Ruika");
     game.App().Var(GameVariable::DayCardVariant) = 1;
-    game.Click(Row(1));
+    game.Click(SlotRow(1));
     Type("灯台の ");
     game.Desktop().Compose("あかり");
     game.RunFrames(2);
     game.Dump("save-comment");
     Type("灯り");
     game.TapKey(VK_RETURN);
-    game.Click(Row(0));
+    game.Click(SlotRow(0));
     game.RunFrames(25);
     game.Dump("save-overwrite");
-    Answer(kNo);
+    Answer(kDialogNo);
 
     for (int page = 4; page >= 0; --page) {
         game.Click(Tab(page));
@@ -463,7 +464,7 @@ TEST_F(SampleSaveScreen, EveryButtonHasItsPictureWhereItIsClicked) {
     ASSERT_TRUE(game.RunUntilScene(SceneId::Game));
 
     game.Start(SceneId::LoadFromTitle);
-    game.MoveTo(Row(1));
+    game.MoveTo(SlotRow(1));
     game.RunFrames(30);
     game.Dump("load-from-title");
     game.Start(SceneId::SaveFromTitle);

@@ -1,16 +1,17 @@
 #include "game/widgets/picture_names.h"
+#include "support/game/screen_places.h"
 #include "support/game/test_game.h"
 #include "support/graphics/pictures.h"
 
 namespace miravune {
 namespace {
 
+using test::TitleRow;
+
 constexpr int kMenuFrames = 24;  // until a sub-menu takes clicks
 constexpr int kClickFrames = 6;
 constexpr uint32_t kBackground = 0;
 
-// The rows of the menu, whichever buttons stand in them.
-constexpr POINT Row(int row) { return {400, 175 + 56 * row}; }
 constexpr int kStartRow = 0;
 constexpr int kExtrasRow = 2;
 constexpr int kQuitRow = 4;
@@ -40,7 +41,7 @@ protected:
     }
 
     void Choose(int row) {
-        game.Click(Row(row));
+        game.Click(TitleRow(row));
         game.RunFrames(kClickFrames);
     }
     void OpenSubMenu(int row) {
@@ -52,7 +53,8 @@ protected:
     std::vector<int> Menu() {
         std::vector<int> buttons;
         for (int row = 0; row <= kQuitRow; ++row) {
-            if (const uint32_t color = game.Pixel(Row(row))) buttons.push_back(((color + 0x80000) >> 20) - 1);
+            if (const uint32_t color = game.Pixel(TitleRow(row)))
+                buttons.push_back(((color + 0x80000) >> 20) - 1);
         }
         return buttons;
     }
@@ -222,14 +224,14 @@ TEST_P(SampleTitle, LeadsFromTheLogosToTheExtras) {
     Dump("start");
     game.TapKey(VK_SPACE);
     ASSERT_TRUE(game.RunUntilScene(SceneId::Title));
-    game.MoveTo(Row(kStartRow));
+    game.MoveTo(TitleRow(kStartRow));
     game.RunFrames(12);
     Dump("title");
 
-    game.Click(Row(kExtrasRow));
+    game.Click(TitleRow(kExtrasRow));
     game.RunFrames(kClickFrames + kMenuFrames + 12);
     Dump("title_extras");
-    game.Click(Row(GetParam() == test::GameData::BaseSample ? 2 : 3));
+    game.Click(TitleRow(GetParam() == test::GameData::BaseSample ? 2 : 3));
     game.RunFrames(kClickFrames);
     EXPECT_EQ(game.GetSceneId(), SceneId::SoundGallery);
 }

@@ -5,6 +5,7 @@
 #include "game/app/editions.h"
 #include "game/app/screen.h"
 #include "game/story/adv_scene.h"
+#include "support/game/screen_places.h"
 
 namespace miravune::test {
 namespace {
@@ -18,16 +19,12 @@ constexpr Place kErrands[] = {kSaved, kStoryEnd,   kLoadInGame,      kLoaded,   
 constexpr int kErrandFrames = 3000;
 constexpr int kStoryFrames = 16000;
 
-constexpr POINT kYes{350, 292};
-constexpr POINT kNo{430, 292};
 constexpr POINT kConfigButton{730, 460};
 constexpr POINT kExitTab{60, 40};
 constexpr POINT kSaveLoadTab{620, 40};
 constexpr POINT kFirstCell{80, 100};
 constexpr POINT kSlotReturn{760, 565};
-constexpr POINT TitleRow(int row) { return {400, 175 + 56 * row}; }
 constexpr POINT PanelRow(int row) { return {400, 200 + 44 * row}; }
-constexpr POINT SlotRow(int row) { return {340, 110 + 126 * row}; }
 
 // Long enough for a click to take effect and for what it opens to come to rest.
 constexpr int kSettle = 32;
@@ -126,7 +123,7 @@ void RandomPlayer::_Plan() {
         if (m_Down[key]) _SetDown(key, false);
     }
     if (m_Game.IsInInnerLoop()) {
-        _ThenClick(_OneIn(m_FiddlesLeft > 0 ? 2 : 8) ? kNo : kYes, 10);
+        _ThenClick(_OneIn(m_FiddlesLeft > 0 ? 2 : 8) ? kDialogNo : kDialogYes, 10);
     } else if (m_FiddlesLeft > 0 || _OneIn(6)) {
         m_FiddlesLeft = std::max(m_FiddlesLeft - 1, 0);
         _PlanFiddling();
@@ -186,7 +183,7 @@ void RandomPlayer::_PlanErrandFromSlots() {
     const Place offered = m_PlanScene == SceneId::SaveInGame ? kSaved : kLoaded;
     // Either click also ends a comment.
     _ThenClick(m_Errand == offered ? SlotRow(_Below(4)) : kSlotReturn, 8);
-    if (m_Errand != kLoaded) _ThenClick(kYes, 8);
+    if (m_Errand != kLoaded) _ThenClick(kDialogYes, 8);
 }
 
 void RandomPlayer::_PlanReading() {
@@ -204,7 +201,7 @@ void RandomPlayer::_PlanFiddling() {
         case 0: return _Then([this] { m_Desktop.TurnWheel(_Below(7) - 2); }, pause);
         case 1: return _Then([this] { _Type(); }, pause);
         case 2: return _ThenHold(_AnyOf(kKeys), 1 + _Below(10), pause);
-        case 3: return _ThenClick(_OneIn(2) ? kYes : kNo, pause);
+        case 3: return _ThenClick(_OneIn(2) ? kDialogYes : kDialogNo, pause);
         case 4:
             _Then([this, at] { _MoveTo(at); });
             _Then([this] { _SetDown(VK_LBUTTON, true); }, 2);

@@ -27,12 +27,6 @@ using Choices = StoryReader::Choices;
 
 constexpr RECT kAboveTheWindow{0, 0, 800, 420};
 
-host::Canvas Cut(const host::Canvas& picture, const RECT& area) {
-    host::Canvas piece(area.Size(), 32);
-    piece.Copy({}, picture, area);
-    return piece;
-}
-
 struct Tableau {
     std::string background;
     std::string left;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/widgets/picture_names.h"
+#include "pack/sound_writer.h"
 #include "platform/util/random.h"
 #include "support/game/story_test.h"
 #include "support/graphics/pictures.h"
@@ -139,6 +140,25 @@ TEST_F(StaffRoll, CanBeLeftOnceItHasBeenSeenEvenByQuitting) {
     Show();
     TapKey(VK_ESCAPE);
     EXPECT_FALSE(IsRolling());
+}
+
+TEST_F(StaffRoll, ItsSongLoopsAtTheMusicVolumeAndFadesOutHoweverItEnds) {
+    constexpr uint32_t kRate = 8000;
+    Folder().Write("bgm/m13.ogg", pack::EncodeOggVorbis(test::Tone(400, kRate, kRate), 1, kRate));
+    const auto song = [&]() -> CFadeSound& { return App().m_Bgm[0]; };
+    // The first showing runs to its end, the second may be left.
+    for (const bool leave : {false, true}) {
+        Show();
+        App().Config(ConfigItem::MusicVolume) = 40;
+        EXPECT_GT(FramesUntil([&] { return song().IsPlaying(); }), 3 * 70) << "the title is silent";
+        RunFrames(200);
+        EXPECT_TRUE(song().IsPlaying());
+        EXPECT_NEAR(song().GetVolumeScale(), 400, 1);
+
+        if (leave) TapKey(VK_ESCAPE);
+        ASSERT_TRUE(RunUntil([&] { return song().GetVolumeScale() < 399; }, 20'000));
+        EXPECT_NEAR(FramesUntil([&] { return !song().IsPlaying(); }), leave ? 30 : 90, 6);
+    }
 }
 
 TEST_F(StaffRoll, GivesWayToAScenarioStraightAfterIt) {

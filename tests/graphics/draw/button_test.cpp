@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "draw_fixtures.h"
 #include "graphics/draw/control_manager.h"
+#include "support/graphics/drawables.h"
 #include "support/platform/test_app.h"
 
 namespace miravune::test {

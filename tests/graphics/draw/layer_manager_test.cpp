@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "draw_fixtures.h"
 #include "graphics/draw/color_box.h"
+#include "support/graphics/drawables.h"
 
 namespace miravune::test {
 namespace {

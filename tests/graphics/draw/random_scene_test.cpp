@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <random>
 
-#include "draw_fixtures.h"
 #include "graphics/draw/button.h"
 #include "graphics/draw/effect_sprite.h"
 #include "graphics/draw/picture_stage.h"
+#include "support/graphics/drawables.h"
+#include "support/graphics/pictures.h"
 #include "surface/surface_lock.h"
 
 namespace miravune::test {
@@ -124,18 +125,7 @@ private:
 };
 
 // The ends of rows may be blended by another loop than their middles, which rounds differently.
-testing::AssertionResult LookAlike(Picture& a, Picture& b) {
-    constexpr int kTolerance = 2;
-    const CSurfaceLock lockA(&a), lockB(&b);
-    const uint8_t* bytesA = a.GetBits();
-    const uint8_t* bytesB = b.GetBits();
-    for (int i = 0; i < kScreen.cx * kScreen.cy * 4; ++i) {
-        if (i % 4 == 3 || std::abs(bytesA[i] - bytesB[i]) <= kTolerance) continue;
-        return testing::AssertionFailure() << "(" << i / 4 % kScreen.cx << ", " << i / 4 / kScreen.cx
-                                           << "): " << +bytesA[i] << " against " << +bytesB[i];
-    }
-    return testing::AssertionSuccess();
-}
+constexpr int kTolerance = 2;
 
 TEST(RandomSceneTest, RedrawingWhatChangedEqualsRedrawingEverything) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
@@ -150,7 +140,8 @@ TEST(RandomSceneTest, RedrawingWhatChangedEqualsRedrawingEverything) {
             if (frame % 7 == 6) continue;
             patched.root.DrawDirty(&patchedScreen);
             whole.root.Draw(&wholeScreen, MakeRect(kScreen));
-            ASSERT_TRUE(LookAlike(patchedScreen, wholeScreen)) << "seed " << seed << ", frame " << frame;
+            ASSERT_TRUE(SamePicture(patchedScreen, wholeScreen, kTolerance))
+                << "seed " << seed << ", frame " << frame;
         }
     }
 }
@@ -171,7 +162,8 @@ TEST(RandomSceneTest, NoEffectPaintsOutsideWhatItsSpriteInvalidates) {
             sprite.Release();
             for (const RECT& r : DirtyRectsOf(sprite)) screen.Fill(0, r.left, r.top, r.right, r.bottom);
             Picture blank(kScreen.cx, kScreen.cy);
-            EXPECT_TRUE(LookAlike(screen, blank)) << "mode " << mode << ", parameter " << parameter;
+            EXPECT_TRUE(SamePicture(screen, blank, kTolerance))
+                << "mode " << mode << ", parameter " << parameter;
         }
     }
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "draw_fixtures.h"
 #include "graphics/draw/cell_sprite.h"
 #include "graphics/draw/effect_sprite.h"
+#include "support/graphics/drawables.h"
 
 namespace miravune::test {
 namespace {

@@ -156,6 +156,8 @@ TEST_F(MovieTest, TheSoundIsWholeAndKeepsStepThroughPauseSeekAndLoss) {
 
     movie->SetRunning(false);
     frames.clear();
+    clock.Settle();
+    audio.Pull(host::Mixer::kReleaseFrames);
     EXPECT_THAT(Listen(100), testing::Each(0));
     EXPECT_THAT(frames, IsEmpty());
     EXPECT_DOUBLE_EQ(movie->Position(), 1.5);

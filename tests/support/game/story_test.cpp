@@ -16,9 +16,7 @@ int Peak(const std::vector<int16_t>& samples) { return std::ranges::max(samples)
 
 MATCHER_P(IsNearColor, color, "") {
     *result_listener << "0x" << std::hex << arg << " against 0x" << color;
-    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
-        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF)) <= 2;
-    });
+    return IsNear(arg, color, 2);
 }
 
 }  // namespace
@@ -86,16 +84,6 @@ testing::AssertionResult StoryTest::RunUntilSubScene(AdvSubSceneId::Value id) {
     return RunUntil([&] { return SubScene() == id; });
 }
 
-int StoryTest::FramesUntil(const std::function<bool()>& condition, int patience) {
-    int asked = 0;
-    const auto counted = [&] {
-        ++asked;
-        return condition();
-    };
-    EXPECT_TRUE(RunUntil(counted, patience));
-    return asked - 1;
-}
-
 void StoryTest::NextLine() {
     if (IsRevealing()) TapKey(VK_SPACE);
     TapKey(VK_SPACE);
@@ -108,7 +96,7 @@ void StoryTest::Press(SystemButton button) {
 }
 
 StoryTest::Loudness StoryTest::Listen() {
-    // The mixer glides to a new volume, so the first samples are left out.
+    // What has just been cut off is still dying away in the first samples.
     Audio().Pull(1024);
     const Recording heard = Audio().Pull(200);
     return {Peak(heard.left), Peak(heard.right)};

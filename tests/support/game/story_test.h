@@ -49,8 +49,6 @@ protected:
 
     [[nodiscard]] testing::AssertionResult RunUntilLine(std::string_view text);
     [[nodiscard]] testing::AssertionResult RunUntilSubScene(AdvSubSceneId::Value id);
-    // How many frames pass until it holds.
-    int FramesUntil(const std::function<bool()>& condition, int patience = kPatience);
     // Completes and dismisses the line, and runs until another stands complete.
     void NextLine();
     // Clicks, and waits for the button to spring back.

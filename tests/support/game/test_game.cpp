@@ -127,6 +127,16 @@ testing::AssertionResult TestGame::RunUntilScene(SceneId::Value scene, int frame
     return RunUntil([&] { return GetSceneId() == scene && !App().m_Transition.IsActive(); }, frames);
 }
 
+int TestGame::FramesUntil(const std::function<bool()>& condition, int patience) {
+    int asked = 0;
+    const auto counted = [&] {
+        ++asked;
+        return condition();
+    };
+    EXPECT_TRUE(RunUntil(counted, patience));
+    return asked - 1;
+}
+
 void TestGame::RunFade() {
     RunFrames();
     EXPECT_TRUE(RunUntil([&] { return !App().m_Transition.IsActive(); }));

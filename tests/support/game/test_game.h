@@ -55,6 +55,8 @@ public:
                                                     int frames = kPatience);
     // Until it is the current scene and the window's cross-fade is over.
     [[nodiscard]] testing::AssertionResult RunUntilScene(SceneId::Value scene, int frames = kPatience);
+    // How many frames pass until it holds. The test fails if it never does.
+    int FramesUntil(const std::function<bool()>& condition, int patience = kPatience);
     // At least one frame, and on until the window's cross-fade is over.
     void RunFade();
     // For a call that runs frames of its own, such as a dialog: makes it from the game's loop, and returns

@@ -17,13 +17,6 @@ void Paint(host::Canvas& canvas, const ColorAt& color) {
     }
 }
 
-bool IsNear(uint32_t a, uint32_t b, int tolerance) {
-    for (const int shift : {0, 8, 16}) {
-        if (std::abs(uint8_t(a >> shift) - uint8_t(b >> shift)) > tolerance) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void WritePicture(const std::string& path, SIZE size, const ColorAt& color, const AlphaAt& alpha) {
@@ -53,6 +46,19 @@ host::Canvas Snapshot(ISurface& surface) {
     host::Canvas copy(surface.GetSizeValue(), 32);
     copy.Copy({}, *CLockedCanvas(surface), copy.Bounds());
     return copy;
+}
+
+host::Canvas Cut(const host::Canvas& picture, const RECT& area) {
+    host::Canvas piece(area.Size(), 32);
+    piece.Copy({}, picture, area);
+    return piece;
+}
+
+bool IsNear(uint32_t a, uint32_t b, int tolerance) {
+    for (const int shift : {0, 8, 16}) {
+        if (std::abs(uint8_t(a >> shift) - uint8_t(b >> shift)) > tolerance) return false;
+    }
+    return true;
 }
 
 testing::AssertionResult SamePicture(const host::Canvas& actual, const host::Canvas& expected,

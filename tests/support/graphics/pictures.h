@@ -27,8 +27,11 @@ uint32_t Gradient(int x, int y);
 
 // A copy of the surface's pixels at 32 bits.
 host::Canvas Snapshot(ISurface& surface);
+host::Canvas Cut(const host::Canvas& picture, const RECT& area);
 
-// Whether the sizes are equal and no channel differs by more than `tolerance`; alpha is not compared.
+// Whether no channel differs by more than `tolerance`; alpha is not compared.
+bool IsNear(uint32_t a, uint32_t b, int tolerance);
+// Whether the sizes are equal and every pixel is near.
 testing::AssertionResult SamePicture(const host::Canvas& actual, const host::Canvas& expected,
                                      int tolerance = 0);
 testing::AssertionResult SamePicture(ISurface& actual, ISurface& expected, int tolerance = 0);

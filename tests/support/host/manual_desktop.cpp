@@ -11,7 +11,8 @@ namespace miravune::test {
 class ManualDesktop::ManualWindow final : public host::DesktopWindow {
 public:
     ManualWindow(ManualDesktop& desktop, const host::WindowSetup& setup)
-        : state{.size = setup.clientSize, .position = setup.position}, m_Desktop(desktop) {
+        : state{.title = host::ToUtf8(setup.title), .size = setup.clientSize, .position = setup.position},
+          m_Desktop(desktop) {
         m_Desktop.m_Windows.push_back(this);
     }
 

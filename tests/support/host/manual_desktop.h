@@ -65,6 +65,7 @@ public:
     int64_t TakePresentedPixels();
 
     struct WindowState {
+        std::string title;
         SIZE size;
         POINT position;
         bool visible = false;

@@ -63,6 +63,22 @@ TEST_F(Audio, VolumeLowersBothSidesAndPanTheOppositeOne) {
     EXPECT_FALSE(buffer->SetVolume(1) || buffer->SetPan(-10001) || buffer->SetFrequency(99));
 }
 
+TEST_F(Audio, SoundsThatAreCutOffSinkToSilenceWithoutAStep) {
+    const auto stopped = Playing<int16_t>(m_pMixer, {12800, -6400}, 2, true);
+    auto closed = Playing<int16_t>(m_pMixer, {6400}, 1, true);
+    std::vector<int16_t> heard = m_Audio.Pull(1).left;
+    stopped->Stop();
+    std::ranges::copy(m_Audio.Pull(50).left, std::back_inserter(heard));
+    closed.reset();
+    std::ranges::copy(m_Audio.Pull(Mixer::kReleaseFrames).left, std::back_inserter(heard));
+
+    EXPECT_EQ(heard.front(), 19200);
+    for (size_t i = 1; i < heard.size(); ++i) EXPECT_NEAR(heard[i], heard[i - 1], 150) << i;
+    EXPECT_EQ(heard.back(), 0);
+    stopped->Stop();
+    EXPECT_THAT(m_Audio.Pull(10).right, Each(0));
+}
+
 TEST_F(Audio, CursorsAndLocksWrapAround) {
     const auto buffer = Playing(m_pMixer, std::vector<int16_t>(4000, 7), 1, true);
     m_Audio.Pull(3500);

@@ -172,6 +172,7 @@ TEST_F(Sound, AStreamPlaysEverySampleOnceAndThenRewinds) {
         m_Sound.Play(false, start);
         EXPECT_TRUE(m_Sound.IsPlaying());
         EXPECT_THAT(m_Audio.Record(length - start).left, Each(256));
+        EXPECT_THAT(m_Audio.Pull(host::Mixer::kReleaseFrames).left, Each(testing::Lt(256)));
         EXPECT_THAT(m_Audio.Record(20).left, Each(0));
         EXPECT_FALSE(m_Sound.IsPlaying());
         EXPECT_EQ(m_Sound.GetPosition(), 0);

@@ -66,7 +66,9 @@ TEST_F(FadeSound, FadesAreHeardStepByStep) {
         EXPECT_THAT(Levels(panned.right), ElementsAre(10000, 6202, 3159));
 
         m_Player.FadeOutStop(30);
-        EXPECT_THAT(Levels(m_Audio.Record(100).left), ElementsAre(10000, 3159, 0));
+        const std::vector<int16_t> fading = Levels(m_Audio.Record(100).left);
+        ASSERT_EQ(fading.size(), 2 + host::Mixer::kReleaseFrames);
+        EXPECT_THAT((std::array{fading[0], fading[1], fading.back()}), ElementsAre(10000, 3159, 0));
         EXPECT_FALSE(m_Player.IsPlaying());
     }
 }

@@ -13,6 +13,8 @@ constexpr uint32_t kBlue = 0x0000FF;
 constexpr uint32_t kYellow = 0xFFFF00;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
+constexpr int Red(uint32_t rgb) { return static_cast<int>(rgb >> 16); }
+
 // A 32-bit surface of one colour, 0x00RRGGBB.
 class Picture : public CSurface {
 public:
