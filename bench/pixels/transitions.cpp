@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "areas.h"
@@ -102,16 +103,22 @@ void AddRule() {
     });
 }
 
-// Looks closely near both ends, where the runs of a scatter or smear are shortest.
+// Looks closely near both ends, where the runs of a scatter or smear are shortest. Each progress keeps its
+// quickest draw of several sweeps, so that a draw slowed by the rest of the machine is not taken for the
+// worst.
 int FindSlowestProgress(Stage& stage, TransitionMode mode) {
     constexpr int kEdge = 64;
-    std::pair<double, int> slowest;
-    for (int progress = 0; progress <= kFullProgress;) {
-        const auto time = [&] { return SecondsOf([&] { stage.Draw(mode, progress); }); };
-        slowest = std::max(slowest, {std::min({time(), time(), time()}), progress});
-        progress += progress < kEdge || progress >= kFullProgress - kEdge ? 4 : kEdge;
+    constexpr int kSweeps = 4;
+    std::map<int, double> quickest;
+    for (int sweep = 0; sweep < kSweeps; ++sweep) {
+        for (int progress = 0; progress <= kFullProgress;) {
+            const double seconds = SecondsOf([&] { stage.Draw(mode, progress); });
+            const auto [at, added] = quickest.emplace(progress, seconds);
+            if (!added) at->second = std::min(at->second, seconds);
+            progress += progress < kEdge || progress >= kFullProgress - kEdge ? 4 : kEdge;
+        }
     }
-    return slowest.second;
+    return std::ranges::max_element(quickest, {}, &std::pair<const int, double>::second)->first;
 }
 
 void AddAtSlowestProgress(int number) {
