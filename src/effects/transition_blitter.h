@@ -16,13 +16,15 @@ class ISurface;
 // destination is notified all the same.
 class CTransitionBlitter {
 public:
-    void Blt(TransitionMode mode, ISurface* dst, ISurface* srcA, ISurface* srcB, POINT dstPt, POINT srcAPt,
-             POINT srcBPt, SIZE size, const RECT& clip, int progress);
+    virtual void Blt(TransitionMode mode, ISurface* dst, ISurface* srcA, ISurface* srcB, POINT dstPt,
+                     POINT srcAPt, POINT srcBPt, SIZE size, const RECT& clip, int progress);
 
     // The clipped area, which the same call of Blt reports last. A mode made of several blits may draw
     // beyond it, as far as the clip; each of those blits reports its own rectangle.
-    RECT GetRect(TransitionMode mode, ISurface* dst, ISurface* srcA, ISurface* srcB, POINT dstPt,
-                 POINT srcAPt, POINT srcBPt, SIZE size, const RECT& clip, int progress);
+    virtual RECT GetRect(TransitionMode mode, ISurface* dst, ISurface* srcA, ISurface* srcB, POINT dstPt,
+                         POINT srcAPt, POINT srcBPt, SIZE size, const RECT& clip, int progress);
+
+    virtual ~CTransitionBlitter() = default;
 };
 
 }  // namespace miravune
