@@ -103,11 +103,12 @@ void AddRule() {
     });
 }
 
-// Looks closely near both ends, where the runs of a scatter or smear are shortest. Each progress keeps its
-// quickest draw of several sweeps, so that a draw slowed by the rest of the machine is not taken for the
-// worst.
+// Looks most closely near both ends, where the runs of a scatter or smear are shortest and their way of
+// drawing changes with every step of the spread. Each progress keeps its quickest draw of several sweeps, so
+// that a draw slowed by the rest of the machine is not taken for the worst.
 int FindSlowestProgress(Stage& stage, TransitionMode mode) {
-    constexpr int kEdge = 64;
+    constexpr int kEdge = 128;
+    constexpr int kMiddleStep = 32;
     constexpr int kSweeps = 4;
     std::map<int, double> quickest;
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
@@ -115,7 +116,7 @@ int FindSlowestProgress(Stage& stage, TransitionMode mode) {
             const double seconds = SecondsOf([&] { stage.Draw(mode, progress); });
             const auto [at, added] = quickest.emplace(progress, seconds);
             if (!added) at->second = std::min(at->second, seconds);
-            progress += progress < kEdge || progress >= kFullProgress - kEdge ? 4 : kEdge;
+            progress += progress < kEdge || progress >= kFullProgress - kEdge ? 4 : kMiddleStep;
         }
     }
     return std::ranges::max_element(quickest, {}, &std::pair<const int, double>::second)->first;
