@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -136,9 +137,11 @@ void MeasureMemoryOfReadings(State& state) {
     state.counters["heap_MiB"] = (last.allocated - before.allocated) / kMebibyte;
 }
 
-// The median line of the last tenth against that of the first.
+// The median line of the last tenth against that of the first. Other programs on the machine slow whole
+// stretches of a pass down, so each tenth counts with the quietest of several passes.
 void SkipLongScenario(State& state) {
     const int lines = g_bBrief ? 100 : 20'000;
+    const int passes = g_bBrief ? 1 : 3;
     TestGame game;
     pack::ScenarioBuilder scenario;
     for (int line = 0; line < lines; ++line) scenario.Text("Name", "Line " + std::to_string(100'000 + line));
@@ -147,20 +150,27 @@ void SkipLongScenario(State& state) {
     flow.Scenario("a.txt");
     flow.Save("cfg\\flow\\0.txt");
 
-    std::vector<double> seconds;
+    double start = 1, end = 1;
     for (auto _ : state) {
-        game.Start(SceneId::Game);
-        game.App().Var(GameVariable::SkipMode) = 1;
-        const int32_t& command = game.App().Var(GameVariable::ScenarioCommand);
-        for (int line = 0; line < lines; ++line) {
-            const auto hasGoneOn = [&command, before = command] { return command != before; };
-            bool wentOn = false;
-            seconds.push_back(SecondsOf([&] { wentOn = game.RunUntil(hasGoneOn); }));
-            if (!wentOn) return Fail(state, "the story stands still");
+        for (int pass = 0; pass < passes; ++pass) {
+            std::vector<double> seconds;
+            // Each pass begins without the records of the last.
+            game.Quit();
+            game.Folder().Remove("save");
+            game.Start(SceneId::Game);
+            game.App().Var(GameVariable::SkipMode) = 1;
+            const int32_t& command = game.App().Var(GameVariable::ScenarioCommand);
+            for (int line = 0; line < lines; ++line) {
+                const auto hasGoneOn = [&command, before = command] { return command != before; };
+                bool wentOn = false;
+                seconds.push_back(SecondsOf([&] { wentOn = game.RunUntil(hasGoneOn); }));
+                if (!wentOn) return Fail(state, "the story stands still");
+            }
+            start = std::min(start, Quantile({seconds.begin(), seconds.begin() + lines / 10}, 0.5));
+            end = std::min(end, Quantile({seconds.end() - lines / 10, seconds.end()}, 0.5));
         }
     }
-    ShowRatio(state, Quantile({seconds.end() - lines / 10, seconds.end()}, 0.5),
-              Quantile({seconds.begin(), seconds.begin() + lines / 10}, 0.5));
+    ShowRatio(state, end, start);
 }
 
 }  // namespace

@@ -49,8 +49,14 @@ class CScenarioCommandCharacter final : public CScenarioCommand {
     using CScenarioCommand::CScenarioCommand;
 
     AdvCommandResult _Run(CAdvCommand& command) override {
-        if (const auto slot = CharacterSlot(command))
+        const auto slot = CharacterSlot(command);
+        if (!slot) return kGoOn;
+        // p1 asks for the figure's other look, which the stage shows in the same way.
+        if (command.m_Param[1] != 0) {
+            m_Scene.m_pStage->SetPicture2(*slot, command.m_String[0]);
+        } else {
             m_Scene.m_pStage->SetPicture(*slot, command.m_String[0]);
+        }
         return kGoOn;
     }
 };

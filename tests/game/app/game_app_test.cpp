@@ -209,5 +209,16 @@ TEST_F(GameApp, TheWayIntoTheGameLetsTheLastFadeEndOnBlack) {
     EXPECT_EQ(Pixel(kOnStage), kRed);
 }
 
+TEST_F(GameApp, ANumberWithoutASceneLeavesNoneAndTheFramesGoOn) {
+    Start();
+    for (const int id : {0, 22, -1}) {
+        App().m_pSceneManager->RequestChange(id);
+        RunFrames(2);
+        EXPECT_FALSE(App().m_pSceneManager->HasScene()) << id;
+    }
+    App().m_pSceneManager->RequestChange(SceneId::Title);
+    EXPECT_TRUE(RunUntilScene(SceneId::Title, 2));
+}
+
 }  // namespace
 }  // namespace miravune

@@ -98,6 +98,12 @@ TEST_F(LoadedGame, HasNoShakeWaitBarOrGrainButItsOwn) {
     EXPECT_TRUE(IsShaking());
     EXPECT_EQ(Pixel(kOnStage), kGreen);
     EXPECT_EQ(Pixel(kOnFrame), kFrameColor);
+
+    // A shake type alone is a shake that has ended.
+    CSaveData stopped = shaking;
+    stopped.GetValueRef(static_cast<int>(GameVariable::Quake)) = static_cast<int>(QuakeType::SwayUpright);
+    Restore(stopped);
+    EXPECT_FALSE(IsShaking());
 }
 
 TEST_F(LoadedGame, ShowsNoPictureOfTheGameBeforeItUnderItsMovie) {

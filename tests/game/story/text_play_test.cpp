@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/story/sound_channels.h"
 #include "game/story/text_play_scene.h"
 #include "support/game/story_test.h"
@@ -47,7 +49,7 @@ protected:
 TEST_F(TextPlay, AClickCompletesTheLineAndTheNextOneGoesOn) {
     const AdvCommandId first = scenario.Text("Name", "A line that takes a while to appear");
     const AdvCommandId second = scenario.Text("", "Another line of some length");
-    scenario.Text("", "three");
+    const AdvCommandId third = scenario.Text("", "three");
     StartStory();
     ASSERT_TRUE(RunUntil([&] { return IsRevealing(); }));
     Click(kOnStage);
@@ -62,6 +64,17 @@ TEST_F(TextPlay, AClickCompletesTheLineAndTheNextOneGoesOn) {
     TurnWheel(-1);
     TurnWheel(-1);
     EXPECT_EQ(Line(), "three");
+
+    // A scenario that has run out leaves the place at its last line.
+    std::optional<int32_t> placeAtEnd;
+    AfterEachFrame([&] {
+        if (!placeAtEnd && Var(GameVariable::SubScene) == AdvSubSceneId::FlowChart)
+            placeAtEnd = Var(GameVariable::ScenarioCommand);
+    });
+    TapKey(VK_SPACE);
+    TapKey(VK_SPACE);
+    ASSERT_TRUE(RunUntil([&] { return placeAtEnd.has_value(); }));
+    EXPECT_EQ(placeAtEnd, third);
 }
 
 TEST_F(TextPlay, TheTextSpeedSetsHowLongALineTakes) {
