@@ -207,6 +207,11 @@ TEST(ButtonTest, HitsFollowTheClipAndTheOpaquePixelsOfTheCellShown) {
     // Twenty columns show ten: 9 and 10 fall on column 4.
     button.SetSpriteRect({0, 0, 20, 1});
     for (int x = 8; x <= 11; ++x) EXPECT_EQ(button.HitTest({100 + x, 100}), x == 8 || x == 11) << x;
+    // A single pixel shows the cell's first one.
+    button.SetSpriteRect({0, 0, 1, 1});
+    EXPECT_TRUE(button.HitTest({100, 100}));
+    button.cells.SetPixel(0, 10, kDefaultColorKey);
+    EXPECT_FALSE(button.HitTest({100, 100}));
 
     button.SetSpriteOffset({0, 0});
     button.cells.SetAlphaEnabled(true);

@@ -7,6 +7,8 @@
 #include "graphics/draw/button.h"
 #include "graphics/draw/effect_sprite.h"
 #include "graphics/draw/picture_stage.h"
+#include "graphics/text/text_sprite.h"
+#include "host/code_page.h"
 #include "support/graphics/drawables.h"
 #include "support/graphics/pictures.h"
 #include "surface/surface_lock.h"
@@ -29,6 +31,8 @@ public:
         root.Add(&m_Backdrop, -1);
         m_Stage.Create(kScreen.cx / 2, kScreen.cy / 2);
         m_Button.Create(&m_Pictures[1], 1, 5);
+        m_Text.GetFont()->SetSize(12, 0);
+        _ChangeText();
         for (CSprite* sprite : m_Sprites) sprite->SetSurface(&_Pick(m_Pictures));
         for (size_t i = 0; i < m_Members.size(); ++i) _HomeOf(i).Add(m_Members[i], _Below(4));
     }
@@ -37,7 +41,7 @@ public:
         const size_t member = m_Random() % m_Members.size();
         CLayerManager& home = _HomeOf(member);
         CSprite& sprite = *_Pick(m_Sprites);
-        switch (_Below(20)) {
+        switch (_Below(21)) {
             case 0: home.SetHidden(m_Members[member], _Below(3) == 0); break;
             case 1: home.SetZ(m_Members[member], _Below(4)); break;
             case 2: home.Remove(m_Members[member]); break;
@@ -63,6 +67,7 @@ public:
                 break;
             case 17: m_Button.SetPosition(_Point()); break;
             case 18: m_Button.SetState(ButtonState{_Below(kButtonStateCount)}); break;
+            case 19: _ChangeText(); break;
             default: _ChangeStage(); break;
         }
     }
@@ -91,13 +96,24 @@ private:
         }
     }
 
-    // The effects whose pixels do not depend on where the area drawn begins.
+    // The effects whose pixels do not depend on the area drawn. A blur is left out: it blends its picture
+    // several times, and the rounding of the rows' ends adds up beyond the tolerance.
     void _ChangeEffect(CSprite& sprite) {
-        switch (_Below(4)) {
+        switch (_Below(3)) {
             case 0: sprite.SetBlendMode(EffectMode::Rotate, _Below(1024)); break;
-            case 1: sprite.SetBlendMode(EffectMode::Blur, _Below(5)); break;
-            case 2: sprite.SetBlendMode(EffectMode::Blend, 0); break;
+            case 1: sprite.SetBlendMode(EffectMode::Blend, 0); break;
             default: sprite.ClearBlendMode(); break;
+        }
+    }
+
+    // A text sprite turns down other pictures, and its colour changes without a new rendering.
+    void _ChangeText() {
+        static const std::array<std::string, 3> kTexts{host::ToCodePage("漢字とLatin"), "ab",
+                                                       host::ToCodePage("――")};
+        if (_Below(2)) {
+            m_Text.SetTextColor(m_Random() & kWhite);
+        } else {
+            m_Text.SetText(kTexts[m_Random() % kTexts.size()], TextEffectCode{_Below(9)});
         }
     }
 
@@ -117,11 +133,12 @@ private:
     CEffectSprite m_Effect;
     CButton m_Button;
     CSprite m_Image;
+    CTextSprite m_Text;
     CPictureStage m_Stage;
     CLayerManager m_Inner;
-    std::array<CSprite*, 5> m_Sprites{&m_Plain[0], &m_Plain[1], &m_Plain[2], &m_Cells, &m_Effect};
-    std::array<IDrawable*, 9> m_Members{&m_Plain[0], &m_Cells,  &m_Box,   &m_Plain[1], &m_Plain[2],
-                                        &m_Effect,   &m_Button, &m_Stage, &m_Inner};
+    std::array<CSprite*, 6> m_Sprites{&m_Plain[0], &m_Plain[1], &m_Plain[2], &m_Cells, &m_Effect, &m_Text};
+    std::array<IDrawable*, 10> m_Members{&m_Plain[0], &m_Cells, &m_Box,    &m_Plain[1], &m_Plain[2],
+                                         &m_Effect,   &m_Text,  &m_Button, &m_Stage,    &m_Inner};
 };
 
 // The ends of rows may be blended by another loop than their middles, which rounds differently.
