@@ -40,6 +40,12 @@ struct RECT {
     friend constexpr bool operator==(const RECT&, const RECT&) = default;
 };
 
+// Also right for rectangles wider or taller than an int can say.
+constexpr bool HaveSameSize(const RECT& a, const RECT& b) {
+    return int64_t{a.right} - a.left == int64_t{b.right} - b.left &&
+           int64_t{a.bottom} - a.top == int64_t{b.bottom} - b.top;
+}
+
 constexpr RECT MakeRect(POINT at, SIZE size) { return {at.x, at.y, at.x + size.cx, at.y + size.cy}; }
 constexpr RECT MakeRect(SIZE size) { return {0, 0, size.cx, size.cy}; }
 

@@ -16,6 +16,8 @@ struct InfoHeader {
     uint32_t headerSize = 0;
     SIZE size;
     int bitCount = 0;
+    // 0 means as many as the depth allows.
+    uint32_t colorCount = 0;
     bool isPlain = false;
 };
 
@@ -31,6 +33,8 @@ InfoHeader ReadInfoHeader(CByteReader& reader) {
     reader.Skip(2);  // planes
     info.bitCount = reader.Read<uint16_t>();
     const auto compression = reader.Read<uint32_t>();
+    reader.Skip(12);  // image size and resolution
+    info.colorCount = reader.Read<uint32_t>();
     reader.Seek(kBitmapFileHeaderSize + kBitmapInfoHeaderSize);
 
     // Paint programs spell out the usual masks in a longer header when they write 32 bits.
@@ -100,6 +104,10 @@ std::string_view CBitmapFile::_Decode(IFile& file) {
         return "the picture does not have 8, 24 or 32 bits per pixel";
     }
     if (!info.isPlain) return "the picture is compressed";
+    // A shorter palette would move the pixels, which are taken to lie after a full one.
+    if (info.bitCount == 8 && info.colorCount != 0 && info.colorCount != kPaletteSize / kPaletteEntrySize) {
+        return "the picture's palette does not have 256 colours";
+    }
     if (!host::Canvas::IsValidSize(info.size)) return "the picture's size is not usable";
 
     // The pixels are taken to follow directly, whatever offset the file header gives.

@@ -36,7 +36,7 @@ void ISurface::Blt(ISurface* source, const RECT& destRect, const RECT& sourceRec
 void ISurface::Blt(ISurface* source, const RECT& destRect, const RECT& sourceRect, const RECT& clip,
                    int opacity) {
     if (!source || !IsValid(destRect) || !IsValid(sourceRect) || !IsValid(clip)) return;
-    if (destRect.Size() == sourceRect.Size()) {
+    if (HaveSameSize(destRect, sourceRect)) {
         _Blt(source, destRect.TopLeft(), sourceRect, clip, opacity);
     } else if (source->IsSmoothStretch()) {
         _StretchBltSmooth(source, destRect, sourceRect, clip, opacity);
@@ -72,7 +72,7 @@ void ISurface::BltEx(EffectMode mode, ISurface* source, const RECT& destRect, co
 void ISurface::BltEx(EffectMode mode, ISurface* source, const RECT& destRect, const RECT& sourceRect,
                      const RECT& clip, int opacity, int parameter) {
     if (!source || !IsValid(destRect) || !IsValid(sourceRect) || !IsValid(clip)) return;
-    if (destRect.Size() == sourceRect.Size()) {
+    if (HaveSameSize(destRect, sourceRect)) {
         CEffectBlitter().Blt(mode, this, source, destRect.TopLeft(), sourceRect, clip, opacity, parameter);
     } else {
         CEffectBlitter().StretchBlt(mode, this, source, destRect, sourceRect, clip, opacity, parameter);
@@ -107,7 +107,7 @@ RECT ISurface::GetBltExRect(EffectMode mode, ISurface* source, const RECT& destR
 RECT ISurface::GetBltExRect(EffectMode mode, ISurface* source, const RECT& destRect, const RECT& sourceRect,
                             const RECT& clip, int opacity, int parameter) {
     if (!source) return {};
-    if (destRect.Size() == sourceRect.Size()) {
+    if (HaveSameSize(destRect, sourceRect)) {
         return GetBltExRect(mode, source, destRect.left, destRect.top, sourceRect, clip, opacity, parameter);
     }
     return CEffectBlitter().GetStretchRect(mode, this, source, destRect, sourceRect, clip, opacity,

@@ -45,7 +45,7 @@ bool DirectDrawSurface::Blt(const RECT* to, DirectDrawSurface& source, const REC
     if (toArea.IsEmpty() || fromArea.IsEmpty() || Intersection(fromArea, in.Bounds()) != fromArea)
         return false;
 
-    const RECT covered = !keyed && toArea.Size() == fromArea.Size()
+    const RECT covered = !keyed && HaveSameSize(toArea, fromArea)
                              ? out.Copy(toArea.TopLeft(), in, fromArea)
                              : out.Stretch(toArea, in, fromArea, keyed ? source.m_KeyColor : std::nullopt);
     if (const HWND window = _Window()) window->MarkChanged(covered);
@@ -53,8 +53,14 @@ bool DirectDrawSurface::Blt(const RECT* to, DirectDrawSurface& source, const REC
 }
 
 bool DirectDrawSurface::BltFast(POINT to, DirectDrawSurface& source, const RECT* from, bool keyed) {
-    const RECT toArea = MakeRect(to, from ? from->Size() : source._Pixels().Size());
-    return Blt(&toArea, source, from, keyed);
+    const RECT fromArea = from ? *from : source._Pixels().Bounds();
+    if (fromArea.IsEmpty()) return false;
+    const int64_t right = int64_t{to.x} + (int64_t{fromArea.right} - fromArea.left);
+    const int64_t bottom = int64_t{to.y} + (int64_t{fromArea.bottom} - fromArea.top);
+    // Such a place is refused like any other rectangle that cannot be had.
+    if (right > INT32_MAX || bottom > INT32_MAX) return false;
+    const RECT toArea{to.x, to.y, static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
+    return Blt(&toArea, source, &fromArea, keyed);
 }
 
 bool DirectDrawSurface::Restore() {

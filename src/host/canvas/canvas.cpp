@@ -36,11 +36,15 @@ struct Samples {
     std::vector<int> source;
 
     Samples(int toBegin, int toEnd, int toLimit, int fromBegin, int fromEnd, int fromLimit) {
-        if (fromEnd <= fromBegin) return;
-        const int64_t toLength = int64_t{toEnd} - toBegin;
-        const int64_t fromLength = int64_t{fromEnd} - fromBegin;
+        if (fromEnd <= fromBegin || toEnd <= toBegin) return;
+        const uint64_t toLength = uint64_t(int64_t{toEnd} - toBegin);
+        const uint64_t fromLength = uint64_t(int64_t{fromEnd} - fromBegin);
+        // Both lengths may reach 2^32, so their product is taken in two parts that cannot overflow.
+        const uint64_t whole = fromLength / toLength;
+        const uint64_t rest = fromLength % toLength;
         for (int at = std::max(toBegin, 0); at < std::min(toEnd, toLimit); ++at) {
-            const int64_t sample = fromBegin + (int64_t{at} - toBegin) * fromLength / toLength;
+            const uint64_t offset = uint64_t(int64_t{at} - toBegin);
+            const int64_t sample = fromBegin + int64_t(offset * whole + offset * rest / toLength);
             if (sample < 0 || sample >= fromLimit) continue;
             if (source.empty()) first = at;
             source.push_back(static_cast<int>(sample));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "graphics/device/direct3d8.h"
 #include "graphics/surface/dd_surface.h"
 #include "graphics/surface/surface_handle.h"
@@ -126,6 +128,11 @@ TEST_F(DeviceTest, DeviceBlitsStretchAndKeyAtEveryDepth) {
         EXPECT_TRUE(dest.BltFastHardware(&source, 2, 0, {0, 0, 1, 1}));
         EXPECT_EQ(dest.GetPixel(2, 0), 0xF80000u);
         EXPECT_FALSE(dest.BltFastHardware(&source, 0, 0, {0, 0, 3, 1}));
+
+        // Rectangles that an int can only just hold, or not at all.
+        EXPECT_FALSE(dest.BltFastHardware(&source, INT_MAX, 0, source.GetBounds()));
+        EXPECT_TRUE(dest.BltHardware(&source, {INT_MIN, 0, INT_MAX, 1}, source.GetBounds()));
+        EXPECT_THAT(row(), ElementsAre(0x008000, 0x008000, 0x008000, 0x008000)) << bitCount;
     }
 }
 

@@ -26,6 +26,7 @@ struct Header {
     uint16_t bitCount = 24;
     uint32_t compression = 0;
     uint32_t size = 40;
+    uint32_t colorCount = 0;
 };
 
 // Spelt out field by field, so that the reader is not judged by the writer. The pixel offset is wrong.
@@ -40,7 +41,9 @@ Bytes Bmp(const Header& header, const Bytes& rest) {
     file.Write<uint16_t>(1);
     file.Write<uint16_t>(header.bitCount);
     file.Write<uint32_t>(header.compression);
-    file.Zeros(20);
+    file.Zeros(12);
+    file.Write<uint32_t>(header.colorCount);
+    file.Zeros(4);
     file.Bytes(rest);
     return file.Take();
 }
@@ -49,7 +52,7 @@ Bytes Paletted() {
     Bytes rest = {1, 2, 3, 9, 0x10, 0x20, 0xFF, 9};
     rest.resize(1024);
     rest.insert(rest.end(), {1, 7, 7, 7, 0, 7, 7, 7});
-    return Bmp({.bitCount = 8}, rest);
+    return Bmp({.bitCount = 8, .colorCount = 256}, rest);
 }
 
 const Bytes kRows = {0x10, 0x20, 0xFF, 7, 1, 2, 3, 7};
@@ -133,6 +136,7 @@ TEST_F(BitmapTest, ADamagedFileFailsWithOneLineAndLeavesNothing) {
         {Bmp({.size = 12}, kRows), "header"},
         {Bmp({.bitCount = 16}, kRows), "bits per pixel"},
         {Bmp({.bitCount = 8, .compression = 1}, Bytes(2000)), "compressed"},
+        {Bmp({.bitCount = 8, .colorCount = 16}, Bytes(2000)), "palette"},
         {Bmp({.bitCount = 32, .compression = 3, .size = 52}, Bytes(20)), "compressed"},
         {Bmp({.height = -2}, kRows), "size"},
         {Bmp({.width = 0}, kRows), "size"},

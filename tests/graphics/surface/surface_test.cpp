@@ -248,6 +248,15 @@ TEST_F(FrontEndTest, AMissingSourceOrAnInvalidRectangleDoesNothing) {
     EXPECT_EQ(dest.GetTransitionRect(TransitionMode::CrossFade, &source, nullptr, 0), RECT{});
 }
 
+TEST_F(FrontEndTest, ARectangleWiderThanAnIntCanSayIsStillMeasuredRightly) {
+    constexpr RECT kHuge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    dest.Blt(&source, kHuge, 256);
+    EXPECT_THAT(TakeDirty(dest), ElementsAre(dest.GetBounds()));
+    dest.BltEx(EffectMode::Blend, &source, kHuge, 256, 0);
+    EXPECT_THAT(TakeDirty(dest), ElementsAre(dest.GetBounds()));
+    EXPECT_EQ(dest.GetBltExRect(EffectMode::Blend, &source, kHuge, 256, 0), dest.GetBounds());
+}
+
 TEST_F(FrontEndTest, TheSourceChoosesTheStretchAndEqualSizesAreCopied) {
     PaintPicture(source, [](int x, int) { return x % 2 * 0xFF; });
     const auto hasMixedPixel = [&] {

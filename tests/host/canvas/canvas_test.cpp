@@ -72,6 +72,12 @@ TEST(Canvas, StretchKeepsItsScaleWhenClippedAndLeavesOutTheKey) {
     Canvas canvas({5, 2}, 32);
     EXPECT_EQ(canvas.Stretch({-1, 0, 7, 2}, Numbered({2, 2}), {0, 0, 4, 2}, 0x22), (RECT{0, 0, 3, 2}));
     EXPECT_EQ(Pixels(canvas), (Values{0x11, 0x12, 0x12, 0, 0, 0x21, 0, 0, 0, 0}));
+
+    // As wide as a rectangle can be, on both sides: one to one.
+    Canvas wide({3, 1}, 32);
+    EXPECT_EQ(wide.Stretch({INT_MIN, 0, INT_MAX, 1}, Numbered({2, 1}), {INT_MIN, 0, INT_MAX, 1}),
+              (RECT{0, 0, 2, 1}));
+    EXPECT_EQ(Pixels(wide), (Values{0x11, 0x12, 0}));
 }
 
 }  // namespace
