@@ -103,6 +103,7 @@ void PostQuitMessage() {
 
 bool PumpMessages() {
     bool quit = false;
+    for (HWND window : GetThreadWindows()) window->GetInput().ResumeInput();
     while (const std::optional<Posted> next = TakeNext()) {
         const auto [id, wParam, lParam] = next->message;
         if (id == WM_QUIT) {

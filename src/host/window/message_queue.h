@@ -13,7 +13,9 @@ bool PostMessage(HWND window, uint32_t message, WPARAM wParam = 0, LPARAM lParam
 void PostQuitMessage();
 
 // Dispatches the desktop's input, the posted messages and then WM_PAINT, and presents what has
-// changed. It never waits, and a handler may call it again. False when it took a WM_QUIT.
+// changed. Once a mouse button has changed, input that moves the pointer waits for the next call, so that
+// a program that looks at the pointer once a frame sees it where the click was. It never waits, and a
+// handler may call it again. False when it took a WM_QUIT.
 bool PumpMessages();
 
 }  // namespace miravune::host

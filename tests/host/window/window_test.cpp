@@ -113,6 +113,25 @@ TEST_F(HostWindow, AModeScalesPicturePointerAndCaretAlikeAndSetsTheDepth) {
     EXPECT_EQ(desktop.Pixel({0, 0}), 0x204060u);
 }
 
+// A program that looks at the pointer once a frame must find a quick click where it was made.
+TEST_F(HostWindow, AfterAClickThePointerMovesOnOnlyInTheNextPump) {
+    constexpr POINT kClicked{100, 120};
+    constexpr POINT kMovedOn{500, 400};
+    desktop.Click(kClicked);
+    desktop.Click(kClicked);
+    desktop.MoveTo(kMovedOn);
+    desktop.TapKey('A');
+    EXPECT_THAT(Pump(), ElementsAre("click", "click"));
+    EXPECT_EQ(window->GetCursorPos(), kClicked);
+    EXPECT_THAT(Pump(), ElementsAre("down 65", "up 65"));
+    EXPECT_EQ(window->GetCursorPos(), kMovedOn);
+
+    desktop.MoveTo(kClicked);
+    desktop.MoveTo(kMovedOn);
+    Pump();
+    EXPECT_EQ(window->GetCursorPos(), kMovedOn);
+}
+
 TEST_F(HostWindow, PostedMessagesReachOnlyTheWindowsThreadAndNeverADeadWindow) {
     HWND handle = window.get();
     std::thread([&] {

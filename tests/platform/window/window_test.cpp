@@ -243,10 +243,12 @@ protected:
         host::PumpMessages();
     }
 
-    // The commands and the presses that the window hears.
+    // The commands and the presses that the window hears, a frame for each click.
     std::vector<std::string> Click(std::initializer_list<POINT> places) {
-        for (const POINT at : places) desktop.Click(at);
-        host::PumpMessages();
+        for (const POINT at : places) {
+            desktop.Click(at);
+            host::PumpMessages();
+        }
         return std::exchange(recorder.heard, {});
     }
 

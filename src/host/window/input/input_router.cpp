@@ -29,9 +29,14 @@ constexpr MouseButton kMouseButtons[] = {
 
 std::optional<Message> InputRouter::TakeMessage() {
     while (m_Messages.empty()) {
-        const std::optional<DesktopEvent> event = m_Window.GetDesktopWindow().PollEvent();
+        std::optional<DesktopEvent> event = std::exchange(m_Waiting, std::nullopt);
+        if (!event) event = m_Window.GetDesktopWindow().PollEvent();
         if (!event) {
             m_Window.GetTextEntry().m_bJustComposed = false;
+            return std::nullopt;
+        }
+        if (m_bButtonChanged && _MovesPointer(*event)) {
+            m_Waiting = std::move(event);
             return std::nullopt;
         }
         _Handle(*event);
@@ -124,6 +129,17 @@ void InputRouter::_Handle(const DesktopEvent& event) {
     }
 }
 
+bool InputRouter::_MovesPointer(const DesktopEvent& event) const {
+    using enum DesktopEvent::Kind;
+    switch (event.kind) {
+        case PointerMove:
+        case ButtonDown:
+        case ButtonUp: return m_Pointer != event.at;
+        case PointerLeave: return m_Pointer.has_value();
+        default: return false;
+    }
+}
+
 // A key whose press went elsewhere is never held here, so its repeats and its release are dropped too.
 void InputRouter::_OnKeyDown(int key, bool repeat) {
     if (Overlay* overlay = _GetKeyOverlay()) {
@@ -172,6 +188,7 @@ void InputRouter::_SetKey(int key, bool down) {
         Queue(down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(key));
     } else {
         Queue(down ? button->downMessage : button->upMessage, _GetHeldButtons(), PackPoint(GetPointer()));
+        m_bButtonChanged = true;
     }
 }
 

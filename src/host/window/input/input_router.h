@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 
+#include "host/window/desktop.h"
 #include "host/window/input/key_table.h"
 #include "host/window/messages.h"
 #include "host/window_handle.h"
@@ -11,7 +12,6 @@
 namespace miravune::host {
 
 class Overlay;
-struct DesktopEvent;
 
 struct Message {
     uint32_t id = 0;
@@ -26,7 +26,11 @@ class InputRouter {
 public:
     explicit InputRouter(Window& window) : m_Window(window) {}
 
+    // None once the events are used up. After a change of a mouse button, an event that moves the pointer
+    // also waits for ResumeInput, so that a reader who looks once a pump finds the pointer where the
+    // button went down or came up, even when it moved on at once.
     std::optional<Message> TakeMessage();
+    void ResumeInput() { m_bButtonChanged = false; }
     void Queue(uint32_t id, WPARAM wParam = 0, LPARAM lParam = 0) {
         m_Messages.push_back({id, wParam, lParam});
     }
@@ -43,6 +47,7 @@ public:
 
 private:
     void _Handle(const DesktopEvent& event);
+    bool _MovesPointer(const DesktopEvent& event) const;
     void _OnKeyDown(int key, bool repeat);
     void _OnPointerMove(std::optional<POINT> inFrame);
     void _OnButton(const DesktopEvent& event, bool down);
@@ -61,6 +66,8 @@ private:
     // In the desktop's pixels; none while the pointer is elsewhere.
     std::optional<POINT> m_Pointer;
     Overlay* m_pModal = nullptr;
+    bool m_bButtonChanged = false;
+    std::optional<DesktopEvent> m_Waiting;
 };
 
 }  // namespace miravune::host
