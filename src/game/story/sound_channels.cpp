@@ -21,7 +21,10 @@ int PercentOf(int value, int percent) {
         std::clamp<int64_t>(int64_t{value} * percent / 100, Limits::min(), Limits::max()));
 }
 
-int PercentToScale(int percent) { return std::clamp(percent, -100, 100) * 10; }
+// The players read a negative scale as its size, so a volume that fell below nothing would sound again.
+int PercentToScale(int percent) { return std::clamp(percent, 0, 100) * 10; }
+
+int PanToScale(int pan) { return std::clamp(pan, -100, 100) * 10; }
 
 void CSoundChannels::_SetBankVolume(int first, int percent) {
     if (std::exchange(m_BankVolumes[first / kBankSize], percent) == percent) return;
@@ -95,7 +98,7 @@ bool CSoundChannels::SetVolume(int channel, int percent) {
 bool CSoundChannels::SetPan(int channel, int pan) {
     if (!_Exists(channel)) return false;
     m_App.Var(GameVariable::ChannelPan + channel) = pan;
-    m_Channels[channel].player.SetPanScale(PercentToScale(pan));
+    m_Channels[channel].player.SetPanScale(PanToScale(pan));
     return true;
 }
 
@@ -122,7 +125,7 @@ bool CSoundChannels::FadeVolume(int channel, int percent, int milliseconds) {
 bool CSoundChannels::FadePan(int channel, int pan, int milliseconds) {
     if (!IsActive(channel)) return false;
     m_App.Var(GameVariable::ChannelPan + channel) = pan;
-    return m_Channels[channel].player.FadePan(PercentToScale(pan), milliseconds);
+    return m_Channels[channel].player.FadePan(PanToScale(pan), milliseconds);
 }
 
 bool CSoundChannels::FadeOutAll(int milliseconds) {

@@ -11,8 +11,10 @@ class CGameApp;
 
 // Volumes and pans come from scripts and saved files, so these two hold for any numbers.
 int PercentOf(int value, int percent);
-// A percentage on the players' scale of thousandths.
+// A volume on the players' scale of thousandths; anything below nothing is silence.
 int PercentToScale(int percent);
+// A pan from -100, left, to 100, right, on the players' scale.
+int PanToScale(int pan);
 
 // The sounds of the story: thirty channels in three banks, each bank scaled by one of the player's volume
 // settings. What is needed to bring the looping sounds back goes into the live game store at once. Volumes

@@ -130,11 +130,25 @@ TEST_F(SoundCommands, WildVolumesAndPansEndAtTheirLimits) {
     scenario.BgmPan(0, INT_MAX, 1);
     scenario.BgmVolume(0, INT_MIN, INT_MAX);
     Pause();
+    scenario.PlaySe(0, "a.wav", scenario.kLoop, {.volume = -50});
+    Pause();
+    scenario.SeVolume(0, -100, 100);
+    Pause();
     Play();
     EXPECT_NEAR(Listen().left, kLoud, 30);
     EXPECT_LT(Listen().right, 10);
     NextLine();
     EXPECT_LT(Listen().left, 10);
+
+    // A volume below nothing is silence, whether it is set or faded to.
+    Channels().StopAll();
+    NextLine();
+    EXPECT_LT(Listen().left, 10);
+    EXPECT_LT(Listen().right, 10);
+    NextLine();
+    RunFrames(20);
+    EXPECT_LT(Listen().left, 10);
+    EXPECT_LT(Listen().right, 10);
 }
 
 TEST_F(SoundCommands, AFadeNeedsAnActiveChannelAndNothingReachesAChannelThatIsNotThere) {

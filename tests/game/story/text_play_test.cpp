@@ -351,5 +351,39 @@ TEST_F(TextPlay, TheAutoButtonSwitchesItsModeOnlyWhileTheBarIsShown) {
     }
 }
 
+TEST_F(TextPlay, TheBarsButtonsAreSetSilentlyAndOnlyWhereTheLookChanges) {
+    struct Spy final : ISystemBarListener {
+        void OnConfigOpen() override { ++calls; }
+        void OnVoiceReplay() override { ++calls; }
+        void OnAutoMode(bool) override { ++calls; }
+        void OnSkipMode(bool) override { ++calls; }
+        void OnBacklogBack() override { ++calls; }
+        void OnBacklogForward() override { ++calls; }
+        void OnHideWindow() override { ++calls; }
+        int calls = 0;
+    } spy;
+    AddLines(1);
+    Play();
+    CSystemBar& bar = Story().m_SystemBar;
+    ISystemBarListener* const listener = bar.GetListener();
+    bar.SetListener(&spy);
+
+    // Each pair: what is asked for, and what the toggle then shows.
+    const std::pair<ButtonState, ButtonState> kChanges[] = {
+        {ButtonState::Pressed, ButtonState::Pressed},   {ButtonState::PressedHover, ButtonState::Pressed},
+        {ButtonState::Disabled, ButtonState::Disabled}, {ButtonState::Disabled, ButtonState::Disabled},
+        {ButtonState::Hover, ButtonState::Hover},       {ButtonState::Normal, ButtonState::Hover},
+        {ButtonState::Pressed, ButtonState::Pressed},   {ButtonState::Normal, ButtonState::Normal},
+    };
+    for (const auto& [asked, shown] : kChanges) {
+        bar.SetButtonState(SystemButton::Auto, asked);
+        EXPECT_EQ(bar.GetButtonState(SystemButton::Auto), shown) << static_cast<int>(asked);
+    }
+    EXPECT_EQ(spy.calls, 0);
+    EXPECT_EQ(bar.GetButtonState(static_cast<SystemButton>(CSystemBar::kButtonCount)), ButtonState::Normal);
+
+    bar.SetListener(listener);
+}
+
 }  // namespace
 }  // namespace miravune
