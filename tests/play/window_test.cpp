@@ -230,6 +230,34 @@ TEST(RealDisplay, OfSixteenBitsShowsTheRightColours) {
     }));
 }
 
+// Copies whose paths share their first 300 bytes, in folders that the code page cannot name, are still
+// two programs; a second start of either is not.
+TEST(RealDisplay, EveryByteOfALongPathTellsCopiesApart) {
+    PlayDesktop desktop(kScreen);
+    const std::filesystem::path shared =
+        desktop.Folder().Path(std::string(200, 'a') + "é") / std::string(100, 'b');
+    std::vector<std::unique_ptr<Process>> copies;
+    for (const char* last : {"1", "2"}) {
+        const std::filesystem::path copy = shared / last / "probe";
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file(PROBE_PROGRAM, copy);
+        copies.push_back(desktop.Start({copy.string()}));
+        Process& started = *copies.back();
+        ASSERT_TRUE(
+            Eventually([&] { return !started.IsRunning() || started.Output().starts_with("active\n"); }));
+        ASSERT_TRUE(started.IsRunning()) << started.Output() << started.Errors();
+    }
+    const auto again = desktop.Start({(shared / "2" / "probe").string()});
+    EXPECT_EQ(again->WaitForExit(), 0);
+    EXPECT_EQ(again->Output(), "");
+
+    for (const auto& copy : copies) {
+        copy->Signal(SIGTERM);
+        EXPECT_EQ(copy->WaitForExit(), 0);
+        EXPECT_THAT(copy->Output(), testing::EndsWith("exit\n"));
+    }
+}
+
 TEST(RealDisplay, MissingIsAFailureWithAReason) {
     const TempFolder folder;
     Process probe({PROBE_PROGRAM},
