@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "game/app/screen.h"
 #include "game/app/store_items.h"
@@ -186,6 +187,16 @@ TEST_F(RealGame, AGameSavedWithACommentLoadsInTheNextRunToItsLineAndPicture) {
     ASSERT_TRUE(Eventually([&] { return !Shows(ferry, kAboveTheMessageWindow, {}); }));
     desktop.TapKey("y");
     ExpectCleanEnd();
+}
+
+// A signal ends the game as its own Quit does, without the question, so that the stores are kept.
+TEST_F(RealGame, ASignalEndsItAtOnceWithItsStoresSaved) {
+    ASSERT_NO_FATAL_FAILURE(StartToTitle());
+    EXPECT_FALSE(desktop.Folder().Exists("save/save00.sav"));
+    program->Signal(SIGTERM);
+    ExpectCleanEnd();
+    for (const char* store : {"save/save00.sav", "save/global.sav", "save/cfg.sav"})
+        EXPECT_TRUE(desktop.Folder().Exists(store)) << store;
 }
 
 }  // namespace
