@@ -133,7 +133,7 @@ TEST_F(Audio, AResampledSoundIsHeardWholeAndLeavesNothingBehind) {
 }
 
 TEST(Resampler, AddsLessNoiseThanSixteenBitsCanShow) {
-    for (const uint32_t rate : {22050, 48000}) {
+    for (const uint32_t rate : {22050, 32000, 48000}) {
         const auto resampler = Resampler::Create(1, rate);
         size_t frame = 0;
         const auto read = [&](Mixer::Block& block, size_t count) {
