@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,29 @@ TEST_F(Audio, AResampledSoundIsHeardWholeAndLeavesNothingBehind) {
         buffer->SetPosition(0);
         EXPECT_THAT(m_Audio.Pull(500).left, Each(0)) << rate;
     }
+}
+
+// The device's thread must never wait for the allocator, not even for the first pull, after a jump, or
+// while a sound that was cut off sinks away.
+TEST_F(Audio, PullsWithoutAllocating) {
+    std::vector<std::unique_ptr<AudioBuffer>> buffers;
+    for (const uint32_t rate : {100, 8000, 32000, 44100, 48000, 200000}) {
+        for (const int channels : {1, 2}) {
+            const std::vector<int16_t> tone = test::Tone(440, rate, rate / 4 + 1, channels);
+            buffers.push_back(Playing(m_pMixer, tone, channels, true, rate));
+        }
+    }
+    m_Audio.Pull(1);
+    buffers.pop_back();
+
+    std::vector<int16_t> samples(2 * 3000);
+    const size_t allocated = mallinfo2().uordblks;
+    for (const size_t frames : {1, 1024, 7, 3000, 1025}) {
+        m_pMixer->Pull(std::span(samples).first(2 * frames));
+        buffers[frames % buffers.size()]->SetPosition(0);
+        buffers[(frames + 1) % buffers.size()]->Stop();
+    }
+    EXPECT_EQ(mallinfo2().uordblks, allocated);
 }
 
 TEST(Resampler, AddsLessNoiseThanSixteenBitsCanShow) {
