@@ -133,6 +133,12 @@ TEST_F(Audio, AResampledSoundIsHeardWholeAndLeavesNothingBehind) {
     }
 }
 
+// In small blocks and in blocks of their own.
+size_t AllocatedBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // The device's thread must never wait for the allocator, not even for the first pull, after a jump, or
 // while a sound that was cut off sinks away.
 TEST_F(Audio, PullsWithoutAllocating) {
@@ -147,13 +153,13 @@ TEST_F(Audio, PullsWithoutAllocating) {
     buffers.pop_back();
 
     std::vector<int16_t> samples(2 * 3000);
-    const size_t allocated = mallinfo2().uordblks;
+    const size_t allocated = AllocatedBytes();
     for (const size_t frames : {1, 1024, 7, 3000, 1025}) {
         m_pMixer->Pull(std::span(samples).first(2 * frames));
         buffers[frames % buffers.size()]->SetPosition(0);
         buffers[(frames + 1) % buffers.size()]->Stop();
     }
-    EXPECT_EQ(mallinfo2().uordblks, allocated);
+    EXPECT_EQ(AllocatedBytes(), allocated);
 }
 
 TEST(Resampler, AddsLessNoiseThanSixteenBitsCanShow) {
