@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -132,8 +133,37 @@ TEST_F(Audio, AResampledSoundIsHeardWholeAndLeavesNothingBehind) {
     }
 }
 
+// In small blocks and in blocks of their own.
+size_t AllocatedBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The device's thread must never wait for the allocator, not even for the first pull, after a jump, or
+// while a sound that was cut off sinks away.
+TEST_F(Audio, PullsWithoutAllocating) {
+    std::vector<std::unique_ptr<AudioBuffer>> buffers;
+    for (const uint32_t rate : {100, 8000, 32000, 44100, 48000, 200000}) {
+        for (const int channels : {1, 2}) {
+            const std::vector<int16_t> tone = test::Tone(440, rate, rate / 4 + 1, channels);
+            buffers.push_back(Playing(m_pMixer, tone, channels, true, rate));
+        }
+    }
+    m_Audio.Pull(1);
+    buffers.pop_back();
+
+    std::vector<int16_t> samples(2 * 3000);
+    const size_t allocated = AllocatedBytes();
+    for (const size_t frames : {1, 1024, 7, 3000, 1025}) {
+        m_pMixer->Pull(std::span(samples).first(2 * frames));
+        buffers[frames % buffers.size()]->SetPosition(0);
+        buffers[(frames + 1) % buffers.size()]->Stop();
+    }
+    EXPECT_EQ(AllocatedBytes(), allocated);
+}
+
 TEST(Resampler, AddsLessNoiseThanSixteenBitsCanShow) {
-    for (const uint32_t rate : {22050, 48000}) {
+    for (const uint32_t rate : {22050, 32000, 48000}) {
         const auto resampler = Resampler::Create(1, rate);
         size_t frame = 0;
         const auto read = [&](Mixer::Block& block, size_t count) {
