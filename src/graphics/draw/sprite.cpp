@@ -63,7 +63,10 @@ void CSprite::ClearBlendMode() {
 void CSprite::Draw(ISurface* target, const RECT& area) {
     if (!target || !target->IsCreated()) return;
     const RECT clip = _Clip(area);
-    if (m_pSurface && m_Alpha != 0 && !clip.IsEmpty()) {
+    // A plain blit touches nothing outside the destination, and most of the glyphs of a line lie outside
+    // the small area that a frame redraws. An effect may reach further, so it is always asked.
+    const bool reaches = !(m_bBlendModeOn ? clip : Intersection(m_DestRect, clip)).IsEmpty();
+    if (m_pSurface && m_Alpha != 0 && reaches) {
         if (m_bBlendModeOn) {
             target->BltEx(m_BlendMode, m_pSurface, m_DestRect, m_SrcRect, clip, m_Alpha, m_BlendParameter);
         } else {

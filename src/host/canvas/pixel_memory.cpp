@@ -62,13 +62,7 @@ public:
     }
 
 private:
-    // Left to itself, the heap would hand the memory of each figure back and fault it in again for the next.
-    Store() {
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHugePage));
-        mallopt(M_TRIM_THRESHOLD, kMostSpareHeap);
-#endif
-    }
+    Store() = default;
 
     void* _TakeSpare() {
         const std::scoped_lock lock(m_Mutex);
@@ -88,6 +82,19 @@ private:
     std::mutex m_Mutex;
     std::vector<void*> m_Spare;
 };
+
+// Left to itself, the heap would hand the memory of each figure back and fault it in again for the next.
+// It would also open a further arena whenever more threads than before allocate at once, as movie and sound
+// threads come and go, and each arena keeps its pages: one arena for all holds the memory still. So this
+// runs as the program loads, before any thread has allocated.
+[[maybe_unused]] const bool g_bHeapTuned = [] {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHugePage));
+    mallopt(M_TRIM_THRESHOLD, kMostSpareHeap);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    return true;
+}();
 
 }  // namespace
 
