@@ -143,12 +143,15 @@ void PlayWatcher::_FollowSlots() {
     }
 }
 
-// The game draws nothing in the background or when it is late, and a dialog draws for itself.
+// The game draws nothing in the background or when it is late, and a dialog draws for itself. The screen
+// finds out about a new depth only when it has something to present: that frame is left out and the next
+// one redraws everything. Until then a picture that has not changed since may stand for many frames.
 void PlayWatcher::_FollowDrawing() {
     CGameApp& app = m_Game.App();
+    if (m_Game.Desktop().TakePresentedPixels() > 0) m_bDisplayChangeUnseen = false;
     const std::pair mode{host::GetDesktopBitCount(), app.IsFullScreen()};
-    if (std::exchange(m_DisplayMode, mode) != mode || m_bInDialog ||
-        !app.GetAppBase()->GetWindow()->IsActive())
+    if (std::exchange(m_DisplayMode, mode) != mode) m_bDisplayChangeUnseen = true;
+    if (m_bDisplayChangeUnseen || m_bInDialog || !app.GetAppBase()->GetWindow()->IsActive())
         m_SteadyFrames = 0;
     if (std::exchange(m_bSkipsNextFrame, app.m_FrameRate.IsSkipFrame())) return;
     ++m_DrawnFrames;

@@ -262,6 +262,26 @@ TEST_F(TextPlay, TheButtonsPageTheBacklogAndReplayItsVoices) {
     EXPECT_EQ(Line(), "mute");
 }
 
+// A button's click comes when it springs back, some frames after the press. If the story hides the bar in
+// between, the backlog must not open under it, where no input could close it again.
+TEST_F(TextPlay, APressThatOutlivesTheBarDoesNothing) {
+    AddLines(2);
+    scenario.HideWindow();
+    scenario.Wait(1000);
+    scenario.Text("", "after");
+    Play();
+    NextLine();
+    ASSERT_TRUE(IsEnabled(SystemButton::BacklogBack));
+
+    Click(PlaceOf(SystemButton::BacklogBack));
+    MoveTo(kOnStage);
+    TapKey(VK_SPACE);
+    ASSERT_FALSE(Story().m_SystemBar.IsShown());
+    RunFrames(6);
+    EXPECT_FALSE(Backlog().IsOpen());
+    EXPECT_TRUE(RunUntilLine("after"));
+}
+
 TEST_F(TextPlay, AHiddenWindowComesBackWithoutTheStoryMoving) {
     AddLines(2);
     Play();

@@ -108,6 +108,9 @@ void CSystemBar::OnButtonEvent(SystemButton button) {
 }
 
 void CSystemBar::OnClick(SystemButton button) {
+    // A click comes when the button springs back, frames after the press. If the story has hidden the bar
+    // meanwhile, it has no buttons to click: a backlog opened now could not be closed while the bar is away.
+    if (!IsShown()) return;
     if (m_Listener) {
         switch (button) {
             case SystemButton::Config: m_Listener->OnConfigOpen(); break;
