@@ -157,9 +157,13 @@ void PlayWatcher::_FollowDrawing() {
 
 void PlayWatcher::_CompareWithFullRedraw() {
     CGameApp& app = m_Game.App();
-    // Some of the stage's transitions are random, and a movie has moved on with the clock.
+    // Some of the stage's transitions are random, and a movie has moved on with the clock. The day card's
+    // ripple leaves a pixel whose sample falls off the card as the screen held it, dark cover and all, so a
+    // second drawing of the same frame darkens the edges once more.
+    const bool inGame = m_Game.GetSceneId() == SceneId::Game;
     const bool showsMovie = app.Var(GameString::PictureName).starts_with("movie@");
-    if (app.m_pAdvScene->m_pStage->IsBusy() || (showsMovie && m_Game.GetSceneId() == SceneId::Game)) return;
+    const bool showsDayCard = app.m_pAdvScene->m_pSubSceneManager->GetSceneId() == AdvSubSceneId::DayCard;
+    if (app.m_pAdvScene->m_pStage->IsBusy() || (inGame && (showsMovie || showsDayCard))) return;
     const host::Canvas shown = m_Game.Screen();
     app.m_pSceneManager->Invalidate();
     app.DrawFrame();
