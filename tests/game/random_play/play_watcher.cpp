@@ -9,6 +9,7 @@
 #include "game/menus/save/save_load_scene.h"
 #include "game/stage/stage.h"
 #include "game/story/adv_scene.h"
+#include "graphics/display/gdi_screen.h"
 #include "host/window/display.h"
 #include "platform/app/app_base.h"
 #include "platform/window/window.h"
@@ -143,11 +144,13 @@ void PlayWatcher::_FollowSlots() {
     }
 }
 
-// The game draws nothing in the background or when it is late, and a dialog draws for itself.
+// The game draws nothing in the background or when it is late, and a dialog draws for itself. The screen
+// notices a new depth only when it next has something to present, which may be long after the change.
 void PlayWatcher::_FollowDrawing() {
     CGameApp& app = m_Game.App();
-    const std::pair mode{host::GetDesktopBitCount(), app.IsFullScreen()};
-    if (std::exchange(m_DisplayMode, mode) != mode || m_bInDialog ||
+    const int bitCount = app.m_pScreen->GetSurface()->GetBitCount();
+    const std::pair mode{bitCount, app.IsFullScreen()};
+    if (std::exchange(m_DisplayMode, mode) != mode || bitCount != host::GetDesktopBitCount() || m_bInDialog ||
         !app.GetAppBase()->GetWindow()->IsActive())
         m_SteadyFrames = 0;
     if (std::exchange(m_bSkipsNextFrame, app.m_FrameRate.IsSkipFrame())) return;
