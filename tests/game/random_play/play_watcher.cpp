@@ -144,8 +144,8 @@ void PlayWatcher::_FollowSlots() {
     }
 }
 
-// The game draws nothing in the background or when it is late, and a dialog draws for itself. The screen
-// notices a new depth only when it next has something to present, which may be long after the change.
+// The game draws nothing in the background or when it is late, and a dialog draws for itself. A new depth
+// comes into force at the next drawn frame, which is lost, so the steady frames count from the back buffer's.
 void PlayWatcher::_FollowDrawing() {
     CGameApp& app = m_Game.App();
     const int bitCount = app.m_pScreen->GetSurface()->GetBitCount();
