@@ -1,10 +1,13 @@
 #include "game/app/game_app.h"
 
+#include <utility>
+
 #include "game/app/editions.h"
 #include "game/app/scene_factory.h"
 #include "game/app/script_tool_client.h"
 #include "game/story/adv_scene.h"
 #include "graphics/display/gdi_screen.h"
+#include "host/window/display.h"
 #include "host/window/window.h"
 #include "platform/app/app_base.h"
 #include "platform/app/app_manager.h"
@@ -40,6 +43,7 @@ CGameApp::CGameApp() {
     m_Se[kClickPlayer].Open("se\\se_234.ogg");
     m_Se[kSparePlayer].Open("se\\se_236.ogg");
     m_LastVolume.fill(-1);
+    m_DesktopBitCount = host::GetDesktopBitCount();
     CAppManager::AddMessageListener(this);
 }
 
@@ -84,6 +88,7 @@ int CGameApp::MainLoop() {
 bool CGameApp::_BeginFrame() {
     m_Keyboard.Update();
     m_Mouse.Update();
+    m_bDepthChanged |= std::exchange(m_DesktopBitCount, host::GetDesktopBitCount()) != m_DesktopBitCount;
     return GetAppBase()->GetWindow()->IsActive();
 }
 
@@ -93,8 +98,16 @@ void CGameApp::DrawFrame() {
     PresentFrame();
 }
 
+// The screen notices a new depth only when it presents, and not at all when the depth has come back by then.
+// The pictures made meanwhile have that depth, though, and draw nothing onto the back buffer; so any change
+// rebuilds everything, as a lost frame does.
 bool CGameApp::PresentFrame() {
-    if (m_pScreen->Update() != PresentResult::Presented) {
+    if (std::exchange(m_bDepthChanged, false)) {
+        m_pScreen->GetBackBuffer()->Reset();
+        m_pScreen->GetDirtyRectList()->AddRect(m_pScreen->GetSurface()->GetBounds());
+        m_pSceneManager->Refresh();
+        m_pSceneManager->Invalidate();
+    } else if (m_pScreen->Update() != PresentResult::Presented) {
         m_pSceneManager->Refresh();
         m_pSceneManager->Invalidate();
     }

@@ -127,6 +127,10 @@ private:
     bool _IsTypingScene() const;
     bool _Confirm(ConfirmQuestion question);
 
+    // The desktop's depth at the last frame, and whether it has changed since the last present.
+    int m_DesktopBitCount = 0;
+    bool m_bDepthChanged = false;
+
     // The percentage last given to each player, music first.
     std::array<int, 12> m_LastVolume;
 

@@ -1,15 +1,24 @@
 #include "graphics/transition/screen_transition.h"
 
 #include "graphics/draw/drawable.h"
+#include "graphics/surface/surface_handle.h"
 #include "surface/surface.h"
 
 namespace miravune {
 
+// Scenes draw only what they change, so the new frame of a running transition holds the whole of the scene's
+// picture, which the target does not: that frame carries over, and only the old one starts from the half-done
+// mix on the target.
 void CScreenTransition::Start(TransitionMode mode, int frames) {
+    CSurface drawn;
+    if (_IsRunning()) {
+        const SIZE size = m_Frames.GetNew()->GetSizeValue();
+        if (drawn.Create(size.cx, size.cy)) drawn.Blt(m_Frames.GetNew(), 0, 0, kAlphaOpaque);
+    }
     m_Frames.Release();
     if (!m_pTarget || !m_Frames.Create(m_pTarget->GetSizeValue())) return;
     m_Frames.GetOld()->Blt(m_pTarget, 0, 0, kAlphaOpaque);
-    m_Frames.GetNew()->Blt(m_pTarget, 0, 0, kAlphaOpaque);
+    m_Frames.GetNew()->Blt(drawn.IsCreated() ? &drawn : m_pTarget, 0, 0, kAlphaOpaque);
     m_Frames.Start(mode, frames);
 }
 

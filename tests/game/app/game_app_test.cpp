@@ -193,6 +193,30 @@ TEST_F(GameApp, TheScreenComesBackAfterAChangeOfDepth) {
     EXPECT_TRUE(test::SamePicture(Screen(), before, 16));
 }
 
+// The depth comes back before the screen presents anything, so the screen never sees the change.
+TEST_F(GameApp, APictureLoadedWhileTheDepthWasAwayForAMomentIsShown) {
+    test::WritePicture("bg.bmp", {800, 600}, test::Gradient);
+    test::WritePicture("red.bmp", {800, 600}, kRed);
+    scenario.Background("bg.bmp");
+    scenario.Transition();
+    scenario.Text("", "A line");
+    Play();
+    RunFrames();
+    // A late machine leaves frames undrawn.
+    while (!App().m_FrameRate.IsSkipFrame()) {
+        Clock().Advance(18);
+        RunFrames();
+    }
+    Desktop().SetBitCount(16);
+    CStage& stage = *App().m_pAdvScene->m_pStage;
+    ASSERT_TRUE(stage.SetPicture(0, "red.bmp"));
+    stage.CommitAtOnce();
+    RunFrames();
+    Desktop().SetBitCount(32);
+    RunFrames(3);
+    EXPECT_EQ(Pixel(kOnStage), kRed);
+}
+
 TEST_F(GameApp, TheWayIntoTheGameLetsTheLastFadeEndOnBlack) {
     test::WritePicture("bg.bmp", {40, 40}, kRed);
     scenario.Background("bg.bmp");

@@ -9,6 +9,7 @@
 #include "game/menus/save/save_load_scene.h"
 #include "game/stage/stage.h"
 #include "game/story/adv_scene.h"
+#include "graphics/display/gdi_screen.h"
 #include "host/window/display.h"
 #include "platform/app/app_base.h"
 #include "platform/window/window.h"
@@ -143,15 +144,14 @@ void PlayWatcher::_FollowSlots() {
     }
 }
 
-// The game draws nothing in the background or when it is late, and a dialog draws for itself. The screen
-// finds out about a new depth only when it has something to present: that frame is left out and the next
-// one redraws everything. Until then a picture that has not changed since may stand for many frames.
+// The game draws nothing in the background or when it is late, and a dialog draws for itself. A new depth
+// comes into force at the next drawn frame, which is lost, so the steady frames count from the back buffer's.
 void PlayWatcher::_FollowDrawing() {
     CGameApp& app = m_Game.App();
-    if (m_Game.Desktop().TakePresentedPixels() > 0) m_bDisplayChangeUnseen = false;
-    const std::pair mode{host::GetDesktopBitCount(), app.IsFullScreen()};
-    if (std::exchange(m_DisplayMode, mode) != mode) m_bDisplayChangeUnseen = true;
-    if (m_bDisplayChangeUnseen || m_bInDialog || !app.GetAppBase()->GetWindow()->IsActive())
+    const int bitCount = app.m_pScreen->GetSurface()->GetBitCount();
+    const std::pair mode{bitCount, app.IsFullScreen()};
+    if (std::exchange(m_DisplayMode, mode) != mode || bitCount != host::GetDesktopBitCount() || m_bInDialog ||
+        !app.GetAppBase()->GetWindow()->IsActive())
         m_SteadyFrames = 0;
     if (std::exchange(m_bSkipsNextFrame, app.m_FrameRate.IsSkipFrame())) return;
     ++m_DrawnFrames;
@@ -160,9 +160,13 @@ void PlayWatcher::_FollowDrawing() {
 
 void PlayWatcher::_CompareWithFullRedraw() {
     CGameApp& app = m_Game.App();
-    // Some of the stage's transitions are random, and a movie has moved on with the clock.
+    // Some of the stage's transitions are random, and a movie has moved on with the clock. The day card's
+    // ripple leaves a pixel whose sample falls off the card as the screen held it, dark cover and all, so a
+    // second drawing of the same frame darkens the edges once more.
+    const bool inGame = m_Game.GetSceneId() == SceneId::Game;
     const bool showsMovie = app.Var(GameString::PictureName).starts_with("movie@");
-    if (app.m_pAdvScene->m_pStage->IsBusy() || (showsMovie && m_Game.GetSceneId() == SceneId::Game)) return;
+    const bool showsDayCard = app.m_pAdvScene->m_pSubSceneManager->GetSceneId() == AdvSubSceneId::DayCard;
+    if (app.m_pAdvScene->m_pStage->IsBusy() || (inGame && (showsMovie || showsDayCard))) return;
     const host::Canvas shown = m_Game.Screen();
     app.m_pSceneManager->Invalidate();
     app.DrawFrame();

@@ -49,7 +49,6 @@ private:
     int m_FramesAtPosition = 0;
 
     std::pair<int, bool> m_DisplayMode;
-    bool m_bDisplayChangeUnseen = false;
     bool m_bSkipsNextFrame = false;
     int m_DrawnFrames = 0;
     int m_SteadyFrames = 0;

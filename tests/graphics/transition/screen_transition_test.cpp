@@ -57,6 +57,16 @@ TEST_F(ScreenTransitionTest, ASecondStartGoesOnFromWhatIsShown) {
     EXPECT_EQ(screen.At(3, 3), kRed);
 }
 
+// The scene draws only what it changes, and has nothing new to draw for the second one.
+TEST_F(ScreenTransitionTest, ASecondStartKeepsWhatTheSceneHasDrawn) {
+    StartToRed(CrossFade, 4);
+    Frame();
+    transition.Start(CrossFade, 2);
+    EXPECT_NEAR(Red(screen.At(3, 3)), 64, kBlendError);
+    transition._End();
+    EXPECT_EQ(screen.At(3, 3), kRed);
+}
+
 TEST_F(ScreenTransitionTest, OnlyTheLastPictureGoesToTheTargetWhenDrawnElsewhere) {
     Picture elsewhere(8, 8);
     StartToRed(CrossFade, 2);
