@@ -1,6 +1,8 @@
 #include "sound/movie/texture_renderer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "graphics/surface/locked_canvas.h"
 #include "host/canvas/pixel_format.h"
@@ -20,6 +22,37 @@ template <class Format>
 void ConvertRow(uint8_t* to, const uint8_t* from, int width) {
     for (int x = 0; x < width; ++x, to += Format::kBytes, from += Format24::kBytes) {
         Format::Store(to, Format::FromRgb(Format24::Load(from)) | SpareBits(Format::kBitCount));
+    }
+}
+
+// The same as ConvertRow<Format32>, for the screen's usual depth. Two pixels come from each eight bytes read,
+// the last two of which belong to the next pixel; so the blocks stop short of the row's last pixel and never
+// read past the row.
+void ExpandRowTo32(uint8_t* to, const uint8_t* from, int width) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kFirst = 0xFFFFFF, kSecond = kFirst << 32,
+                       kSpare = uint64_t{SpareBits(32)} * 0x100000001;
+    const auto widen = [](uint64_t six) { return (six & kFirst) | (six << 8 & kSecond) | kSpare; };
+    int x = 0;
+    for (; x + 5 <= width; x += 4, from += 12, to += 16) {
+        uint64_t low, high;
+        std::memcpy(&low, from, sizeof low);
+        std::memcpy(&high, from + 6, sizeof high);
+        const uint64_t out[2] = {widen(low), widen(high)};
+        std::memcpy(to, out, sizeof out);
+    }
+    ConvertRow<Format32>(to, from, width - x);
+}
+
+// Every depth but 32 and 24 is rare enough for the plain loop.
+template <class Format>
+void CopyRow(uint8_t* to, const uint8_t* from, int width) {
+    if constexpr (Format::kBitCount == 32) {
+        ExpandRowTo32(to, from, width);
+    } else if constexpr (Format::kBitCount == kFrameBitCount) {
+        std::memcpy(to, from, static_cast<size_t>(width) * Format::kBytes);
+    } else {
+        ConvertRow<Format>(to, from, width);
     }
 }
 
@@ -53,7 +86,7 @@ void CTextureRenderer::CopyToSurface(ISurface* surface) {
     const int height = std::min(frame.Size().cy, target->Size().cy);
     WithPixelFormat(target->BitCount(), [&]<class Format>(Format) {
         for (int up = height; up > 0; --up) {
-            ConvertRow<Format>(target->Row(target->Size().cy - up), frame.Row(frame.Size().cy - up), width);
+            CopyRow<Format>(target->Row(target->Size().cy - up), frame.Row(frame.Size().cy - up), width);
         }
     });
 }

@@ -39,6 +39,41 @@ TEST(TextureRendererTest, ConvertsToEveryDepthWithTheSpareBitsSet) {
     }
 }
 
+// Rows are copied in blocks of pixels at the usual depths, so widths around the block size are tried,
+// with the frame narrower and wider than the surface.
+TEST(TextureRendererTest, CopiesEveryPixelOfRowsOfAnyWidth) {
+    constexpr SIZE kFrameSize = {9, 2};
+    // Every byte of a pixel differs from its neighbours', so that a byte out of place shows.
+    const auto color = [](int x, int y) { return (0x123456u * (x + 16 * y + 1) + 0x0A0B0C) & 0xFFFFFF; };
+    host::Canvas frame(kFrameSize, 24);
+    for (int y = 0; y < kFrameSize.cy; ++y) {
+        for (int x = 0; x < kFrameSize.cx; ++x) frame.SetPixel({x, y}, color(x, y));
+    }
+    CTextureRenderer renderer;
+    renderer.SetMediaType(kFrameSize);
+    renderer.DoRenderSample(frame);
+    renderer.DoRenderSample(frame);
+
+    for (const int bitCount : {32, 24}) {
+        for (const int width : {1, 3, 4, 5, 8, 9, 12}) {
+            CSurface surface;
+            surface.Create(width, 3, bitCount);
+            renderer.CopyToSurface(&surface);
+            CLockedCanvas pixels(surface);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const bool inFrame = y > 0 && x < kFrameSize.cx;
+                    const uint32_t spare = bitCount == 32 && inFrame ? 0xFF000000 : 0;
+                    uint32_t stored = 0;
+                    std::memcpy(&stored, pixels->Row(y) + x * bitCount / 8, bitCount / 8);
+                    EXPECT_EQ(stored, (inFrame ? color(x, y - 1) : 0) | spare)
+                        << bitCount << " bits, " << width << " wide, at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextureRendererTest, IgnoresSamplesThatDoNotFit) {
     CTextureRenderer renderer;
     renderer.SetMediaType({4, 4});
