@@ -102,12 +102,13 @@ void CGameApp::DrawFrame() {
 // The pictures made meanwhile have that depth, though, and draw nothing onto the back buffer; so any change
 // rebuilds everything, as a lost frame does.
 bool CGameApp::PresentFrame() {
-    if (std::exchange(m_bDepthChanged, false)) {
-        m_pScreen->GetBackBuffer()->Reset();
-        m_pScreen->GetDirtyRectList()->AddRect(m_pScreen->GetSurface()->GetBounds());
-        m_pSceneManager->Refresh();
-        m_pSceneManager->Invalidate();
-    } else if (m_pScreen->Update() != PresentResult::Presented) {
+    bool rebuilt = std::exchange(m_bDepthChanged, false);
+    if (rebuilt) {
+        m_pScreen->Rebuild();
+    } else {
+        rebuilt = m_pScreen->Update() != PresentResult::Presented;
+    }
+    if (rebuilt) {
         m_pSceneManager->Refresh();
         m_pSceneManager->Invalidate();
     }

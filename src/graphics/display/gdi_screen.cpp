@@ -11,6 +11,11 @@ CGdiScreenBase::CGdiScreenBase() { CAppManager::AddMessageListener(this); }
 
 CGdiScreenBase::~CGdiScreenBase() { CAppManager::RemoveMessageListener(this); }
 
+void CGdiScreenBase::Rebuild() {
+    m_BackBuffer.Reset();
+    GetDirtyRectList()->AddRect(GetSurface()->GetBounds());
+}
+
 PresentResult CGdiScreenBase::_Show(HWND window, std::span<const RECT> areas, POINT cursorAt) {
     PresentResult result = PresentResult::Presented;
     m_Cursor.Draw(GetSurface(), cursorAt.x, cursorAt.y);
@@ -47,10 +52,7 @@ PresentResult CGdiScreen::Update() {
     // The next frame wipes the cursor, wherever it has gone by then.
     dirty.AddRect(cursorArea);
 
-    if (result != PresentResult::Presented) {
-        GetBackBuffer()->Reset();
-        dirty.AddRect(GetSurface()->GetBounds());
-    }
+    if (result != PresentResult::Presented) Rebuild();
     return result;
 }
 

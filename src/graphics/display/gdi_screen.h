@@ -22,6 +22,9 @@ public:
     // Only what is listed here reaches the window.
     virtual IDirtyRectList* GetDirtyRectList() = 0;
     virtual ICursor* GetCursor() = 0;
+
+    // Builds the back buffer anew at the desktop's depth, and has all of it presented next time.
+    virtual void Rebuild() = 0;
 };
 
 // What the two screens share: a back buffer and a cursor for the constructing thread's window, whose
@@ -34,6 +37,7 @@ public:
     ISurface* GetSurface() override { return m_BackBuffer.GetSurface(); }
     CDirtyRectList* GetDirtyRectList() override { return m_BackBuffer.GetDirtyRectList(); }
     CSoftwareCursor* GetCursor() override { return &m_Cursor; }
+    void Rebuild() override;
 
 protected:
     CGdiScreenBase();
