@@ -4,6 +4,8 @@
 #include "game/app/game_app_host.h"
 #include "game/app/script_tool_client.h"
 #include "host/code_page.h"
+#include "host/file/folders.h"
+#include "host/file/paths.h"
 #include "host/system/program.h"
 #include "host/text/font.h"
 #include "host/trouble.h"
@@ -15,9 +17,11 @@
 namespace miravune {
 namespace {
 
-// Also in a box, since a player who starts the program from the desktop sees no standard error.
+// Also in a box, since a player who starts the program from the desktop sees no standard error. The folder
+// is named as it is on disk, since the player may not know which folder the program was started in.
 void TellOfMissingData() {
-    host::ReportTrouble("the current folder", "holds no game data; start the program in the game's folder");
+    host::ReportTrouble(host::ToCodePage(host::ToDiskPath(host::CurrentFolder())),
+                        "holds no game data; start the program in the game's folder");
     host::ShowMessageBox(nullptr,
                          host::ToCodePage("ゲームのデータが見つかりません。\n"
                                           "No game data. Start the program in the game's folder."),

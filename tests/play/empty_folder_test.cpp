@@ -12,8 +12,8 @@ TEST(EmptyFolder, TheProgramSaysSoAndEndsWithoutWritingAnything) {
     EXPECT_EQ(desktop.WindowTitle(), "エラー");
     desktop.TapKey("Return");
     EXPECT_EQ(program->WaitForExit(), 1);
-    EXPECT_EQ(program->Errors(),
-              "miravune: the current folder: holds no game data; start the program in the game's folder\n");
+    EXPECT_EQ(program->Errors(), "miravune: " + desktop.Folder().Path().string() +
+                                     ": holds no game data; start the program in the game's folder\n");
     EXPECT_THAT(desktop.Folder().Files(), testing::IsEmpty());
 }
 
