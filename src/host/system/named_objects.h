@@ -8,8 +8,8 @@
 
 // Objects that the processes of one user share by name. Each is a file in `$XDG_RUNTIME_DIR/miravune/`
 // (without that variable, in a private folder of the temporary directory), held with `flock`, so it
-// dies with its last holder. A plain name is the file's name; any other is hashed. One object is used
-// by one thread at a time.
+// dies with its last holder: the file stays, but the next holder finds it held by nobody and starts it
+// anew. A plain name is the file's name; any other is hashed. One object is used by one thread at a time.
 namespace miravune::host {
 
 class NamedMutex {
