@@ -1,7 +1,5 @@
 #include "graphics/device/change_display_ddraw.h"
 
-#include <utility>
-
 #include "graphics/device/direct_draw.h"
 #include "host/system/clock.h"
 #include "platform/app/app_manager.h"
@@ -36,12 +34,14 @@ bool CChangeDisplayDDraw::ChangeDisplay(int width, int height, int bitCount) {
 
 bool CChangeDisplayDDraw::Reset() {
     if (!m_bUsesDirectDraw) return m_Fallback.Reset();
-    // Cleared even when the object is gone, since it took its mode with it.
-    if (!std::exchange(m_bChanged, false)) return true;
+    if (!m_bChanged) return true;
+    // Without the object the change stays in force: the failure is reported, and a Reset through an
+    // object made later for the window ends it.
     CDirectDraw* directDraw = CDirectDrawManager::Find(m_hWnd);
     if (!directDraw) return false;
 
     host::Sleep(kPauseBefore);
+    m_bChanged = false;
     if (!directDraw->RestoreDisplayMode() || !directDraw->SetCooperativeLevel(CDirectDraw::kWindowedLevel))
         return false;
     host::Sleep(kPauseAfter);

@@ -210,11 +210,16 @@ TEST_F(DeviceTest, TheChangerSwitchesThroughDirectDrawAndGivesTheModeBack) {
     EXPECT_TRUE(changer->ChangeDisplay(800, 600, 0));
     EXPECT_FALSE(changer->IsChanged());
 
+    // Releasing the object gives the mode back, but the changer's own change stays in force until a
+    // Reset through an object that the window has again.
     ASSERT_TRUE(changer->ChangeDisplay(800, 600, 16));
     CDirectDrawManager::Release(window);
-    EXPECT_FALSE(changer->Reset() || changer->ChangeDisplay(800, 600, 16));
-    EXPECT_FALSE(changer->IsChanged());
     EXPECT_EQ(GetDesktopBitCount(), 32);
+    EXPECT_FALSE(changer->Reset() || changer->Reset() || changer->ChangeDisplay(800, 600, 16));
+    EXPECT_TRUE(changer->IsChanged());
+    directDraw = StartDirectDraw();
+    EXPECT_TRUE(changer->Reset());
+    EXPECT_FALSE(changer->IsChanged() || directDraw->IsFullScreen());
 }
 
 TEST_F(DeviceTest, AChangerBuiltWithoutDirectDrawStaysThePlainOne) {
