@@ -103,6 +103,7 @@ void CStage::ClearAll() {
 void CStage::RestoreFromSave() {
     m_Movie.Close();
     const bool noise = m_App.Var(GameVariable::Noise) != 0;
+    // Only a picture request takes the grain away, and the saved game may have none to make.
     NoiseOff();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         // A movie leaves its slot alone, where a picture of the game that has been left would stay.

@@ -185,8 +185,15 @@ TEST_F(MovieCommands, AMovieLoopsOrStaysOnItsLastFrame) {
         EXPECT_EQ(Reaches(1), loops);
     }
     EXPECT_EQ(MovieFrame(), kLastFrame);
+}
 
-    // The next game or replay sees it from its beginning.
+TEST_F(MovieCommands, ANewGameHasNoMovieLeftFromTheGameBefore) {
+    scenario.Movie("mov\\a.avi", "", false);
+    Commit();
+    Play();
+    ASSERT_TRUE(Reaches(kLastFrame));
+    // The next game or replay asks for the same movie and sees it from its beginning. Were it left open,
+    // asking again would only let it run on, and the last frame of the game before would stand on the screen.
     App().m_pSceneManager->RequestChange(SceneId::Game);
     EXPECT_TRUE(Reaches(1));
 }
@@ -240,10 +247,19 @@ TEST_F(MovieCommands, HidingItOrShowingAnyPictureTakesAMovieOutOfView) {
     scenario.Character(StagePlace::Centre, "blue.bmp");
     Commit();
     Play();
-    for (const bool shown : {false, true, false}) {
+    NextLine();
+    // Were the hidden movie left in view, it would play on although the store holds no picture, and a game
+    // saved here would load with another picture than the one seen.
+    EXPECT_EQ(MovieFrame(), test::kNoFrame);
+    EXPECT_EQ(App().Var(GameString::PictureName), "");
+    const CSaveData hidden = App().m_GameVars;
+    for (const bool shown : {true, false}) {
         NextLine();
         EXPECT_EQ(MovieFrame() != test::kNoFrame, shown);
     }
+    Restore(hidden);
+    RunFrames(20);
+    EXPECT_EQ(MovieFrame(), test::kNoFrame);
 }
 
 }  // namespace

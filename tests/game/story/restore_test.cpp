@@ -89,6 +89,8 @@ TEST_F(LoadedGame, HasNoShakeWaitBarOrGrainButItsOwn) {
     Story().m_pStage->CommitAtOnce();
     const CSaveData shaking = App().m_GameVars;
 
+    // Were the grain not turned off first, the green grain of the game just left would lie over this black
+    // stage.
     Restore(calm);
     EXPECT_FALSE(IsShaking());
     EXPECT_TRUE(test::SamePicture(Screen(), host::Canvas({800, 600}, 32)));
@@ -117,6 +119,8 @@ TEST_F(LoadedGame, ShowsNoPictureOfTheGameBeforeItUnderItsMovie) {
     const CSaveData saved = App().m_GameVars;
     NextLine();
     ASSERT_EQ(Pixel(kOnStage), kRed);
+    // A movie leaves the background slot as it is; were the slot not emptied, the red picture of the game
+    // just left would show where the movie draws nothing.
     Restore(saved);
     EXPECT_EQ(Pixel(kOnStage), 0u);
 }
