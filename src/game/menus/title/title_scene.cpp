@@ -72,8 +72,10 @@ void CTitleScene::_OpenMenu(TitleMenu menu) {
         return;
     }
     m_Step = Step::Animate;
+    // Of the main menu, only the two buttons that open a sub-menu can have been used while it was shown.
     for (const Item& item : m_Items) {
-        if (item.place.menu == menu) item.button->SetStateSilently(ButtonState::Normal);
+        if (item.place.action == TitleAction::Start || item.place.action == TitleAction::Extras)
+            item.button->SetStateSilently(ButtonState::Normal);
     }
 }
 
