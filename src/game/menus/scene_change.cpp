@@ -16,7 +16,7 @@ int CSceneChangeScene::Update() {
     return 0;
 }
 
-void CSceneChangeScene::OnReturn(int) { m_App.m_pSceneManager->RequestReturn(); }
+void CGameCallerScene::OnReturn(int) { m_App.m_pSceneManager->RequestReturn(); }
 
 void CGameStartScene::_RequestNext() { m_App.m_pSceneManager->RequestChange(SceneId::Game); }
 

@@ -12,11 +12,18 @@ public:
 
     int Initialize() override;
     int Update() override;
-    // The game has returned, and so does the scene that called it.
-    void OnReturn(int endedSceneId) override;
 
 private:
     virtual void _RequestNext() = 0;
+};
+
+// One that calls the game, and so is where the game returns to.
+class CGameCallerScene : public CSceneChangeScene {
+public:
+    using CSceneChangeScene::CSceneChangeScene;
+
+    // The game has returned, and so does the scene that called it.
+    void OnReturn(int endedSceneId) override;
 };
 
 // The game takes the place of everything.
@@ -26,14 +33,14 @@ class CGameStartScene final : public CSceneChangeScene {
 };
 
 // Calls the game, and is created again when that returns.
-class CGameCallScene final : public CSceneChangeScene {
-    using CSceneChangeScene::CSceneChangeScene;
+class CGameCallScene final : public CGameCallerScene {
+    using CGameCallerScene::CGameCallerScene;
     void _RequestNext() override;
 };
 
 // Calls the game and stays alive under it.
-class CGameCallKeepScene final : public CSceneChangeScene {
-    using CSceneChangeScene::CSceneChangeScene;
+class CGameCallKeepScene final : public CGameCallerScene {
+    using CGameCallerScene::CGameCallerScene;
     void _RequestNext() override;
 };
 

@@ -52,6 +52,24 @@ TEST_P(SceneChange, AGameThatWasCalledReturnsStraightToTheMenu) {
     }
 }
 
+TEST_P(SceneChange, OneThatLeadsOnByAChangeIsNotEndedWhenASceneItCalledReturns) {
+    // Returning on would leave no scene at all, and a black window.
+    for (const auto& [scene, next] :
+         {std::pair{SceneId::GameStart, SceneId::Game}, {SceneId::Restart, SceneId::LogoA}}) {
+        SCOPED_TRACE(scene);
+        ShowLogo();
+        game.App().Fade(10);
+        Scenes().RequestChange(scene);
+        game.RunFrames();
+        Scenes().RequestCallKeep(SceneId::ConfigFromTitle);
+        game.RunFrames();
+        Scenes().RequestReturn();
+        game.RunFrames();
+        EXPECT_EQ(game.GetSceneId(), scene);
+        EXPECT_TRUE(game.RunUntil([&] { return game.GetSceneId() == next; }, 20));
+    }
+}
+
 TEST_P(SceneChange, TheOpeningMoviePlays) {
     ShowLogo();
     const uint32_t logo = game.Pixel({5, 5});
