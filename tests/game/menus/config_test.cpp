@@ -262,6 +262,19 @@ TEST_F(ConfigTest, OnePageShowsAtATimeAndEachOpensIntoItsOwnLook) {
     EXPECT_TRUE(test::SamePicture(ScreenAtRest(), first));
 }
 
+TEST_F(ConfigTest, ChoosingTheShownPageAgainLeavesItStandingAndWorking) {
+    StartFromTitle();
+    OpenPage(ConfigTab::Text);
+    const host::Canvas page = ScreenAtRest();
+    // Its tab stays down, so that no click can choose it again.
+    auto& scene = dynamic_cast<CConfigScene&>(*m_Game.App().m_pSceneManager->GetScene());
+    scene.SelectPage(static_cast<int>(ConfigTab::Text));
+    m_Game.RunFrames();
+    EXPECT_TRUE(test::SamePicture(m_Game.Screen(), page, 2));
+    Press(kTextSpeeds[2]);
+    EXPECT_EQ(Setting(ConfigItem::TextSpeed), 2);
+}
+
 TEST_F(ConfigTest, PageButtonsSoundButOfTheTabsOnlyTheLastClicks) {
     StartFromTitle();
     const auto heard = [&] {

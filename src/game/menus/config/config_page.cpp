@@ -31,8 +31,8 @@ void CConfigPage::_AddPart(IDrawable& drawable, const CSprite& picture) {
 }
 
 void CConfigPage::Show() {
-    if (m_State == State::Opening || m_State == State::Shown) return;
-    _PrepareAnimation();
+    // A page that is shown has no pop-up to open, so its next Update shows it again at once.
+    if (m_State == State::Closing || m_State == State::Hidden) _PrepareAnimation();
     if (std::exchange(m_bFirstShow, false)) m_Popup.SetTweens();
     SetState(State::Opening);
     m_Popup.StartOpen();
