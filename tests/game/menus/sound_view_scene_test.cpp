@@ -210,11 +210,14 @@ TEST_F(SoundGallery, TheKnobSnapsToTensAndChangesWhatPlays) {
     EXPECT_EQ(game.Pixel({624, 550}), Look(6, ButtonState::Normal));
 }
 
-TEST_F(SoundGallery, WithNothingHeardOnlyReturnWorks) {
+TEST_F(SoundGallery, WithNothingHeardOnlyTheKnobAndReturnWork) {
     Open({});
-    for (const POINT at : {kPlay, kNext, kPrevious, POINT{660, 550}}) Push(at);
+    for (const POINT at : {kPlay, kNext, kPrevious}) Push(at);
     EXPECT_FALSE(Player().IsPlaying());
     EXPECT_EQ(Volume(), 50);
+    Push({660, 550});
+    EXPECT_EQ(Volume(), 100);
+    EXPECT_EQ(KnobX(), 660);
     Push(kReturn);
     EXPECT_EQ(game.GetSceneId(), SceneId::LogoA);
 }

@@ -174,7 +174,8 @@ int CSoundViewScene::Refresh() {
 }
 
 void CSoundViewScene::_DragKnob() {
-    const bool held = m_App.IsDecideDown() && m_Controls.IsEnabled(m_pKnob);
+    // Also while its button is disabled, so that the volume can be set with no track listed.
+    const bool held = m_App.IsDecideDown();
     const SIZE size = m_pKnob->GetSizeValue();
     for (int percent = 0; held && percent <= kFullVolume; percent += kVolumeStep) {
         if (MakeRect(KnobPosition(percent) - POINT{size.cx / 4, 0}, size).Contains(m_App.m_Mouse.GetPos())) {
