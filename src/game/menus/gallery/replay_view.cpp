@@ -7,8 +7,8 @@
 
 namespace miravune {
 
-CReplayView::CReplayView(CGameApp& app, const Layout& layout, TableReader readTable)
-    : CGalleryView(app, layout) {
+CReplayView::CReplayView(CGameApp& app, const Layout& layout, TableReader readTable, Movies movies)
+    : CGalleryView(app, layout), m_Movies(movies) {
     for (int tab = 0; tab < kGalleryTabCount; ++tab) m_Entries[tab] = readTable(tab);
 }
 
@@ -18,14 +18,16 @@ void CReplayView::OnChosen(int tab, int position) {
 
     m_App.m_GameVars.Clear();
     m_App.Var(GameVariable::ReplayMode) = 1;
-    m_App.Config(ConfigItem::ReplayTab) = tab;
-    m_App.Config(ConfigItem::ReplayLabel) = m_Entries[tab][position].label;
     m_App.m_pSceneManager->RequestCallKeep(SceneId::GameCallKeep);
     m_App.Fade(kMenuFadeFrames);
+    if (m_Movies == Movies::Always) m_App.m_bForceMovie = true;
+    m_App.Config(ConfigItem::ReplayTab) = tab;
+    m_App.Config(ConfigItem::ReplayLabel) = m_Entries[tab][position].label;
 }
 
 CPlayView::CPlayView(CGameApp& app)
-    : CReplayView(app, {"obj\\e_000_001.bmp", {278, 23}, "obj\\e_005_006.bmp"}, ReadReplayTable) {
+    : CReplayView(app, {"obj\\e_000_001.bmp", {278, 23}, "obj\\e_005_006.bmp"}, ReadReplayTable,
+                  Movies::AsSet) {
     for (int tab = 0; tab < kGalleryTabCount; ++tab) m_Percent[tab] = _ComputePercent(m_Entries[tab]);
 }
 
@@ -51,17 +53,12 @@ int CPlayView::_ComputePercent(const std::vector<CViewEntry>& rows) const {
 }
 
 CAnimeView::CAnimeView(CGameApp& app)
-    : CReplayView(app, {"obj\\e_007_000.bmp", {184, 22}, std::nullopt}, ReadAnimationTable) {}
+    : CReplayView(app, {"obj\\e_007_000.bmp", {184, 22}, std::nullopt}, ReadAnimationTable, Movies::Always) {}
 
 CAnimeView::~CAnimeView() { m_App.m_bForceMovie = false; }
 
 std::optional<CGalleryView::Entry> CAnimeView::GetEntry(int tab, int position) const {
     return Entry{.picture = m_Entries[tab][position].thumbnail};
-}
-
-void CAnimeView::OnChosen(int tab, int position) {
-    CReplayView::OnChosen(tab, position);
-    m_App.m_bForceMovie = true;
 }
 
 }  // namespace miravune

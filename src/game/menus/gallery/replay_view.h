@@ -10,13 +10,18 @@ namespace miravune {
 class CReplayView : public CGalleryView {
 protected:
     using TableReader = std::vector<CViewEntry> (*)(int tab);
+    // Whether a replay started here plays its movies even for a player who has asked for stills.
+    enum class Movies { AsSet, Always };
 
-    CReplayView(CGameApp& app, const Layout& layout, TableReader readTable);
+    CReplayView(CGameApp& app, const Layout& layout, TableReader readTable, Movies movies);
 
     int GetEntryCount(int tab) const override { return static_cast<int>(m_Entries[tab].size()); }
     void OnChosen(int tab, int position) override;
 
     std::array<std::vector<CViewEntry>, kGalleryTabCount> m_Entries;
+
+private:
+    Movies m_Movies;
 };
 
 // The scene-replay gallery: a scene opens when it has been played to its end.
@@ -44,7 +49,6 @@ public:
 private:
     std::optional<Entry> GetEntry(int tab, int position) const override;
     int GetPercent(int /*tab*/) const override { return 0; }
-    void OnChosen(int tab, int position) override;
 };
 
 }  // namespace miravune
