@@ -90,7 +90,8 @@ void CQuakeLayer::Draw(ISurface* target, const RECT& area) {
     if (!m_Child) return;
     if (!IsShaking()) return m_Child->Draw(target, area);
     if (std::exchange(m_Redraw, false)) m_Child->DrawDirty(&m_Surface);
-    if (target) _DrawShifted(*target, target->GetBounds());
+    // Drawables above this one are drawn again only within the area, so nothing outside it may be touched.
+    if (target) _DrawShifted(*target, area);
 }
 
 void CQuakeLayer::_DrawShifted(ISurface& target, const RECT& area) {

@@ -99,6 +99,41 @@ TEST_F(Quake, AChangeBetweenTwoMovesShowsAtItsShiftedPlace) {
     EXPECT_EQ(target.GetPixel(10, 10), 0u);
 }
 
+TEST_F(Quake, InALayerDrawsOnlyTheAreaBeingRedrawn) {
+    constexpr RECT kLid{60, 60, 90, 90};
+    constexpr RECT kBlinker{5, 5, 15, 15};
+    CColorBox lid;
+    lid.SetRect(kLid);
+    lid.SetColor(RGB(255, 255, 255));
+    CColorBox blinker;
+    blinker.SetRect(kBlinker);
+    CLayerManager scene;
+    scene.AddOnTop(&quake);
+    scene.AddOnTop(&lid);
+    scene.AddOnTop(&blinker);
+    quake.Start(QuakeType::TrembleSideways);
+    for (int frame = 0; frame < 2; ++frame) {
+        scene.Update();
+        scene.DrawDirty(&target);
+    }
+    // A frame without a move, in which only the blinker changes, and an empty one.
+    scene.Update();
+    blinker.SetColor(RGB(0x80, 0x80, 0x80));
+    scene.DrawDirty(&target);
+    scene.DrawDirty(&target);
+
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            uint32_t expected = x < 2 ? 0 : Coordinates(x - 2, y);
+            if (kLid.Contains({x, y})) expected = 0xFFFFFF;
+            if (kBlinker.Contains({x, y})) expected = 0x808080;
+            wrong += target.GetPixel(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(StageEffect, GrainJumpsEveryThirdFrameAndAlwaysCoversTheScreen) {
     test::WritePicture("obj\\noise2.bmp", {1600, 1200}, Coordinates);
     target.Create(800, 600);
