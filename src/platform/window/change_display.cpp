@@ -26,6 +26,10 @@ bool CChangeDisplayWin32API::Reset() {
     return !std::exchange(m_bChanged, false) || host::RestoreDisplayMode();
 }
 
+void CChangeDisplayWin32API::_Finalize() {
+    if (m_bChanged) host::RestoreDisplayMode();
+}
+
 void SetDirectDrawChangerFactory(DisplayChangerFactory factory) { g_DirectDrawFactory = factory; }
 
 std::unique_ptr<CChangeDisplay> CreateDisplayChanger(DisplayChangerChoice choice) {

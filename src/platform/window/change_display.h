@@ -26,13 +26,17 @@ public:
     CChangeDisplayWin32API() = default;
     CChangeDisplayWin32API(const CChangeDisplayWin32API&) = delete;
     CChangeDisplayWin32API& operator=(const CChangeDisplayWin32API&) = delete;
-    ~CChangeDisplayWin32API() override { Reset(); }
+    ~CChangeDisplayWin32API() override { _Finalize(); }
 
     bool ChangeDisplay(int width, int height, int bitCount) override;
     bool Test(int width, int height, int bitCount) override;
     bool Reset() override;
     bool IsChanged() const override { return m_bChanged; }
     DisplayChangerKind GetKind() const override { return DisplayChangerKind::Win32Api; }
+
+    // The step that the destructor takes: when a change is in force, the desktop's own mode is put back.
+    // Unlike Reset it leaves the change counted, and reports nothing.
+    void _Finalize();
 
 private:
     bool m_bChanged = false;

@@ -113,6 +113,22 @@ TEST(DisplayChanger, CountsAsChangedAfterAFailedAttemptAndRestoresWhenItGoes) {
     EXPECT_EQ(host::GetDesktopBitCount(), 32);
 }
 
+TEST(DisplayChanger, FinalizingPutsTheModeBackOnlyAfterAChangeAndKeepsItCounted) {
+    ManualDesktop desktop;
+    CChangeDisplayWin32API other;
+    ASSERT_TRUE(other.ChangeDisplay(800, 600, 16));
+    CChangeDisplayWin32API changer;
+    changer._Finalize();
+    EXPECT_EQ(host::GetDesktopBitCount(), 16);
+
+    ASSERT_TRUE(changer.ChangeDisplay(800, 600, 24));
+    changer._Finalize();
+    EXPECT_EQ(host::GetDesktopBitCount(), 32);
+    EXPECT_TRUE(changer.IsChanged());
+    EXPECT_TRUE(changer.Reset());
+    EXPECT_FALSE(changer.IsChanged());
+}
+
 class MainWindow : public testing::Test {
 protected:
     struct RecordingWindow final : CMainWindow {
