@@ -1,5 +1,7 @@
 #include "graphics/image/bitmap_file.h"
 
+#include <array>
+
 #include "graphics/image/bitmap_format.h"
 #include "host/canvas/pixel_format.h"
 #include "host/trouble.h"
@@ -12,38 +14,88 @@ namespace {
 constexpr int kPaletteEntrySize = 4;
 constexpr int kPaletteSize = 256 * kPaletteEntrySize;
 
+// How the pixels are stored, as the info header says.
+enum Compression : uint32_t {
+    kNoCompression = 0,
+    kRunLength8 = 1,
+    kRunLength4 = 2,
+    kChannelMasks = 3,
+    kJpeg = 4,
+    kPng = 5,
+};
+
+constexpr uint32_t kMasksSize = 12;
+// Red, green and blue of pixels whose bytes are blue, green, red and a spare one.
+constexpr std::array<uint32_t, 3> kPlainMasks = {0xFF0000, 0xFF00, 0xFF};
+
 struct InfoHeader {
     uint32_t headerSize = 0;
     SIZE size;
     int bitCount = 0;
+    uint32_t compression = kNoCompression;
     // 0 means as many as the depth allows.
     uint32_t colorCount = 0;
-    bool isPlain = false;
+    // Red, green and blue, when the header is long enough to hold them.
+    std::array<uint32_t, 3> masks{};
 };
 
 InfoHeader ReadInfoHeader(CByteReader& reader) {
-    constexpr uint32_t kNoCompression = 0;
-    constexpr uint32_t kChannelMasks = 3;
-    constexpr uint32_t kMasksSize = 12;
-
     InfoHeader info;
     reader.Seek(kBitmapFileHeaderSize);
     info.headerSize = reader.Read<uint32_t>();
     info.size = {reader.Read<int32_t>(), reader.Read<int32_t>()};
     reader.Skip(2);  // planes
     info.bitCount = reader.Read<uint16_t>();
-    const auto compression = reader.Read<uint32_t>();
+    info.compression = reader.Read<uint32_t>();
     reader.Skip(12);  // image size and resolution
     info.colorCount = reader.Read<uint32_t>();
     reader.Seek(kBitmapFileHeaderSize + kBitmapInfoHeaderSize);
-
-    // Paint programs spell out the usual masks in a longer header when they write 32 bits.
-    info.isPlain =
-        compression == kNoCompression ||
-        (compression == kChannelMasks && info.bitCount == 32 &&
-         info.headerSize >= kBitmapInfoHeaderSize + kMasksSize && reader.Read<uint32_t>() == 0xFF0000 &&
-         reader.Read<uint32_t>() == 0xFF00 && reader.Read<uint32_t>() == 0xFF);
+    if (info.compression == kChannelMasks && info.bitCount == 32 &&
+        info.headerSize >= kBitmapInfoHeaderSize + kMasksSize) {
+        for (uint32_t& mask : info.masks) mask = reader.Read<uint32_t>();
+    }
     return info;
+}
+
+// What keeps the pixels from being plain rows of the depth; empty when nothing does.
+std::string_view StorageFault(const InfoHeader& info) {
+    switch (info.compression) {
+        case kNoCompression: return {};
+        case kRunLength8:
+        case kRunLength4: return "the picture is compressed";
+        case kChannelMasks:
+            // Paint programs spell out the usual masks in a longer header when they write 32 bits.
+            if (info.bitCount != 32) return "the picture has colour masks but not 32 bits per pixel";
+            if (info.headerSize < kBitmapInfoHeaderSize + kMasksSize) {
+                return "the picture's colour masks follow its header instead of lying in it";
+            }
+            if (info.masks != kPlainMasks) {
+                return "the picture's colour masks are not red 0xFF0000, green 0xFF00 and blue 0xFF";
+            }
+            return {};
+        case kJpeg: return "the picture holds a JPEG image";
+        case kPng: return "the picture holds a PNG image";
+        default: return "the picture's pixels are stored in an unknown way";
+    }
+}
+
+// What keeps the picture from being read, as far as its header tells; empty when nothing does.
+std::string_view HeaderFault(const InfoHeader& info) {
+    if (info.headerSize < kBitmapInfoHeaderSize) return "the picture's header is shorter than 40 bytes";
+    // These give no depth of their own, so what they hold is the reason.
+    if (info.compression == kJpeg || info.compression == kPng) return StorageFault(info);
+    if (info.bitCount != 8 && info.bitCount != 24 && info.bitCount != 32) {
+        return "the picture does not have 8, 24 or 32 bits per pixel";
+    }
+    if (const std::string_view fault = StorageFault(info); !fault.empty()) return fault;
+    // A shorter palette would move the pixels, which are taken to lie after a full one.
+    if (info.bitCount == 8 && info.colorCount != 0 && info.colorCount != kPaletteSize / kPaletteEntrySize) {
+        return "the picture's palette does not have 256 colours";
+    }
+    if (info.size.cy < 0) return "the picture's rows are stored top-down";
+    if (info.size.cx <= 0 || info.size.cy == 0) return "the picture's width or height is 0 or less";
+    if (!host::Canvas::IsValidSize(info.size)) return "the picture is too large";
+    return {};
 }
 
 host::PixelMemory ExpandPalette(const uint8_t* palette, const uint8_t* indices, SIZE size) {
@@ -99,16 +151,7 @@ std::string_view CBitmapFile::_Decode(IFile& file) {
     if (reader.Text(kBitmapSignature.size()) != kBitmapSignature) return "not a BMP picture";
     const InfoHeader info = ReadInfoHeader(reader);
     if (!reader.Ok()) return kCutShort;
-    if (info.headerSize < kBitmapInfoHeaderSize) return "the picture's header is of an unknown kind";
-    if (info.bitCount != 8 && info.bitCount != 24 && info.bitCount != 32) {
-        return "the picture does not have 8, 24 or 32 bits per pixel";
-    }
-    if (!info.isPlain) return "the picture is compressed";
-    // A shorter palette would move the pixels, which are taken to lie after a full one.
-    if (info.bitCount == 8 && info.colorCount != 0 && info.colorCount != kPaletteSize / kPaletteEntrySize) {
-        return "the picture's palette does not have 256 colours";
-    }
-    if (!host::Canvas::IsValidSize(info.size)) return "the picture's size is not usable";
+    if (const std::string_view fault = HeaderFault(info); !fault.empty()) return fault;
 
     // The pixels are taken to follow directly, whatever offset the file header gives.
     reader.Seek(size_t{kBitmapFileHeaderSize} + info.headerSize);

@@ -10,8 +10,9 @@ namespace miravune {
 class IFile;
 
 // Reads uncompressed bottom-up BMP files of 8, 24 or 32 bits per pixel, from disk or an archive, with
-// the alpha file beside them. 8 bits are expanded to 24. A missing picture fails silently and a damaged
-// one with a line on standard error; a missing or short alpha file only means that there is no alpha.
+// the alpha file beside them. 8 bits are expanded to 24. A missing picture fails silently, and a damaged
+// one or one of another kind with a line on standard error that says why; a missing or short alpha file
+// only means that there is no alpha.
 class CBitmapFile final : public IImageFile {
 public:
     bool Load(const std::string& path) override;

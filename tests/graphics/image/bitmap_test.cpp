@@ -125,29 +125,43 @@ TEST_F(BitmapTest, TheAlphaFileIsTopDownUnpaddedAndUsedOnlyWhenWhole) {
     EXPECT_FALSE(surface.IsAlphaEnabled());
 }
 
-TEST_F(BitmapTest, ADamagedFileFailsWithOneLineAndLeavesNothing) {
-    const std::pair<Bytes, const char*> files[] = {
-        {{}, "not a BMP"},
-        {{'B', 'M', 0}, "cut short"},
-        {Bmp({}, Bytes(7)), "cut short"},
-        {Bmp({.bitCount = 8}, Bytes(1031)), "cut short"},
-        {Bmp({.size = 0xFFFFFFFF}, kRows), "cut short"},
-        {Bmp({.width = 10000, .height = 10000}, kRows), "cut short"},
-        {Bmp({.size = 12}, kRows), "header"},
-        {Bmp({.bitCount = 16}, kRows), "bits per pixel"},
-        {Bmp({.bitCount = 8, .compression = 1}, Bytes(2000)), "compressed"},
-        {Bmp({.bitCount = 8, .colorCount = 16}, Bytes(2000)), "palette"},
-        {Bmp({.bitCount = 32, .compression = 3, .size = 52}, Bytes(20)), "compressed"},
-        {Bmp({.height = -2}, kRows), "size"},
-        {Bmp({.width = 0}, kRows), "size"},
-        {Bmp({.width = 0x40000000, .bitCount = 32}, kRows), "size"},
+TEST_F(BitmapTest, AFileThatCannotBeShownFailsWithOneLineOfItsReasonAndLeavesNothing) {
+    Bytes maskedRows = {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0};
+    maskedRows.insert(maskedRows.end(), kRows.begin(), kRows.end());
+    const std::pair<Bytes, std::string_view> files[] = {
+        {{}, "not a BMP picture"},
+        {{'B', 'M', 0}, "the picture is cut short"},
+        {Bmp({}, Bytes(7)), "the picture is cut short"},
+        {Bmp({.bitCount = 8}, Bytes(1031)), "the picture is cut short"},
+        {Bmp({.size = 0xFFFFFFFF}, kRows), "the picture is cut short"},
+        {Bmp({.width = 10000, .height = 10000}, kRows), "the picture is cut short"},
+        {Bmp({.size = 12}, kRows), "the picture's header is shorter than 40 bytes"},
+        {Bmp({.bitCount = 16}, kRows), "the picture does not have 8, 24 or 32 bits per pixel"},
+        {Bmp({.bitCount = 4, .compression = 2}, kRows),
+         "the picture does not have 8, 24 or 32 bits per pixel"},
+        {Bmp({.bitCount = 8, .compression = 1}, Bytes(2000)), "the picture is compressed"},
+        {Bmp({.bitCount = 0, .compression = 4}, Bytes(2000)), "the picture holds a JPEG image"},
+        {Bmp({.bitCount = 0, .compression = 5}, Bytes(2000)), "the picture holds a PNG image"},
+        {Bmp({.compression = 6}, kRows), "the picture's pixels are stored in an unknown way"},
+        {Bmp({.bitCount = 32, .compression = 3}, maskedRows),
+         "the picture's colour masks follow its header instead of lying in it"},
+        {Bmp({.bitCount = 32, .compression = 3, .size = 52}, Bytes(20)),
+         "the picture's colour masks are not red 0xFF0000, green 0xFF00 and blue 0xFF"},
+        {Bmp({.compression = 3, .size = 52}, maskedRows),
+         "the picture has colour masks but not 32 bits per pixel"},
+        {Bmp({.bitCount = 8, .colorCount = 16}, Bytes(2000)),
+         "the picture's palette does not have 256 colours"},
+        {Bmp({.height = -2}, kRows), "the picture's rows are stored top-down"},
+        {Bmp({.width = 0}, kRows), "the picture's width or height is 0 or less"},
+        {Bmp({.width = -1}, kRows), "the picture's width or height is 0 or less"},
+        {Bmp({.width = 0x40000000, .bitCount = 32}, kRows), "the picture is too large"},
     };
     for (const auto& [file, reason] : files) {
         folder.Write("bad.bmp", file);
         ASSERT_TRUE(surface.Create(4, 4));
-        EXPECT_FALSE(surface.Load("bad.bmp")) << reason;
+        EXPECT_FALSE(surface.Load("bad.bmp") || surface.Load("bad.bmp")) << reason;
         EXPECT_FALSE(surface.HasImpl());
-        EXPECT_THAT(trouble.Take(), ElementsAre(AllOf(HasSubstr("bad.bmp"), HasSubstr(reason))));
+        EXPECT_THAT(trouble.Take(), ElementsAre("miravune: bad.bmp: " + std::string(reason)));
     }
 }
 
