@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::string_view kExtension = ".pak";
 
-// Opens an archive of the wanted kind and reads what follows its header: the directory, or the stored name
-// and its location.
+// Opens an archive of the wanted kind and reads what follows its header: the directory, or the stored name.
 std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view path,
                                             std::string_view kind) {
     if (archive.Load(path) != kFileOpened) return std::nullopt;
@@ -29,24 +28,23 @@ std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view
     if (magic == kPakMagic && (storedKind == kFolderPakKind || storedKind == kSinglePakKind)) {
         // No damage: a folder and a file without an extension have archives of the same name.
         if (storedKind != kind) return std::nullopt;
-        auto index = ReadBytes(archive, kind == kSinglePakKind ? length + kPakLocationSize : length);
-        if (index && !index->empty()) return index;
+        auto index = ReadBytes(archive, length);
+        // Even an empty directory holds the length that ends it.
+        if (index && (kind == kSinglePakKind || !index->empty())) return index;
     }
     host::ReportTrouble(path, "the archive's header is damaged");
     return std::nullopt;
 }
 
-std::string_view SingleStoredName(std::span<const uint8_t> index) {
-    return AsText(index.first(index.size() - kPakLocationSize));
-}
-
-std::optional<std::vector<uint8_t>> OpenSinglePak(CDiskFile& archive, std::string_view path) {
+// The stored name, when the single-file archive of the path was made for that file. The archive is then
+// positioned at the block's location.
+std::optional<std::string> OpenSinglePak(CDiskFile& archive, std::string_view path) {
     const std::string full = GetFullPath(path);
     std::string folder, name;
     SplitPathDirFile(full, folder, name);
-    auto index = OpenPak(archive, SinglePakPath(full), kSinglePakKind);
-    if (index && ToLowerPath(SingleStoredName(*index)) != ToLowerPath(name)) index.reset();
-    return index;
+    const auto stored = OpenPak(archive, SinglePakPath(full), kSinglePakKind);
+    if (!stored || ToLowerPath(AsText(*stored)) != ToLowerPath(name)) return std::nullopt;
+    return std::string(AsText(*stored));
 }
 
 // The search for an archive also climbs through folders that are not the game's, where a file of such a
@@ -128,11 +126,16 @@ int CZipArchiveFile::_Load(std::string_view path) {
 
 int CZipSingleFile::_Load(std::string_view path) {
     CDiskFile archive;
-    const auto index = OpenSinglePak(archive, path);
-    if (!index) return kFileNotFound;
-    const std::string_view name = SingleStoredName(*index);
-    if (_Unpack(archive, name, std::span(*index).last(kPakLocationSize))) return kFileOpened;
-    ReportDamagedEntry(SinglePakPath(path), name);
+    const auto name = OpenSinglePak(archive, path);
+    if (!name) return kFileNotFound;
+    const std::string archivePath = SinglePakPath(GetFullPath(path));
+    const auto location = ReadBytes(archive, kPakLocationSize);
+    if (!location) {
+        host::ReportTrouble(archivePath, "the archive's header is damaged");
+        return kFileNotFound;
+    }
+    if (_Unpack(archive, *name, *location)) return kFileOpened;
+    ReportDamagedEntry(archivePath, *name);
     return kFileNotFound;
 }
 

@@ -20,7 +20,8 @@ uint32_t PakScramble(std::string_view storedName);
 // Where the single-file archive of a data file lies: "scr\a116120116.pak" for "scr\a.txt".
 std::string SinglePakPath(std::string_view path);
 
-// Whether that archive exists and was made for this file.
+// Whether that archive exists and was made for this file. It reads no further than the stored name, so an
+// archive cut short after it still answers for the file, and then fails to load.
 bool ExistsSinglePak(std::string_view path);
 
 // The archive of the nearest ancestor folder, and the name that the path would have in it.

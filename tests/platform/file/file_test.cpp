@@ -3,6 +3,7 @@
 #include "host/file/file_faults.h"
 #include "host/file/paths.h"
 #include "pack/archive_writer.h"
+#include "platform/archive/pak_archive.h"
 #include "platform/file/disk_file.h"
 #include "platform/file/file.h"
 #include "platform/file/find_file.h"
@@ -30,6 +31,10 @@ TEST_F(Files, TheDiskComesFirstThenTheSingleArchiveThenTheNearestFolderArchive) 
     EXPECT_EQ(Load("scr\\a.txt"), "disk");
     folder.Remove("scr/a.txt");
     EXPECT_EQ(Load("scr\\a.txt"), "single");
+    const std::vector<uint8_t> single = pack::MakeSinglePak({"a.txt", "single"});
+    folder.Write("scr/a116120116.pak", std::span(single).first(kPakHeaderSize + 5));
+    EXPECT_EQ(Load("scr\\a.txt"), "(0)") << "an archive made for the file answers for it, even cut short";
+    ExpectOneLineAbout("a116120116.pak");
     folder.Write("scr/a116120116.pak", pack::MakeSinglePak({"other.txt", "single"}));
     EXPECT_EQ(Load("scr\\a.txt"), "near");
     EXPECT_EQ(Load("scr\\b.txt"), "(0)");
