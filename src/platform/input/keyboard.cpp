@@ -1,10 +1,22 @@
 #include "platform/input/keyboard.h"
 
+#include "host/window/window.h"
+#include "host/window/window_list.h"
 #include "platform/app/app_base.h"
 #include "platform/app/app_manager.h"
 #include "platform/window/window.h"
 
 namespace miravune {
+namespace {
+
+// The keys that the calling thread's windows hold; none when it has no window.
+KeyStates PollThreadKeys() {
+    KeyStates keys;
+    for (HWND window : host::GetThreadWindows()) keys |= window->PollKeys();
+    return keys;
+}
+
+}  // namespace
 
 CKeyboardWin32API::CKeyboardWin32API() {
     if (const IAppBase* app = CAppManager::GetAppBase()) m_pWindow = app->GetWindow();
@@ -12,9 +24,12 @@ CKeyboardWin32API::CKeyboardWin32API() {
 
 bool CKeyboardWin32API::Update() {
     m_Lock.Update();
-    const bool active = m_pWindow && m_pWindow->IsActive();
-    m_Previous = active ? m_Current : KeyStates{};
-    m_Current = active ? m_pWindow->GetHWnd()->PollKeys() : KeyStates{};
+    if (m_pWindow && !m_pWindow->IsActive()) {
+        m_Previous = m_Current = {};
+        return true;
+    }
+    m_Previous = m_Current;
+    m_Current = m_pWindow ? m_pWindow->GetHWnd()->PollKeys() : PollThreadKeys();
     return true;
 }
 

@@ -25,7 +25,8 @@ public:
     virtual bool IsValid() const = 0;
 };
 
-// Reads the window of the application thread that builds it. No key is down while that is inactive.
+// Reads the window of the application thread that builds it. No key is down while that is inactive. Built
+// where there is no such window, it reads the windows of the thread that updates it.
 class CKeyboardWin32API : public IKeyboard {
 public:
     CKeyboardWin32API();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/app_manager.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "support/host/manual_clock.h"
@@ -143,6 +144,23 @@ TEST_F(InputTest, ATimeLockEndsAtTheFirstUpdateAfterItsTimeOrWithZero) {
     mouse.Lock(500);
     mouse.LockFrames(0);
     EXPECT_TRUE(mouse.IsLeftDown());
+}
+
+TEST(KeyboardWithoutAWindowObject, ReadsTheWindowsOfItsThread) {
+    ASSERT_EQ(CAppManager::GetAppBase(), nullptr);
+    CKeyboard keyboard;
+    EXPECT_TRUE(keyboard.Update());
+    EXPECT_FALSE(keyboard.IsDown(VK_SPACE));
+
+    TestApp app;
+    app.Desktop().PressKey(VK_SPACE);
+    app.Pump();
+    EXPECT_TRUE(keyboard.Update());
+    EXPECT_TRUE(keyboard.IsTrigger(VK_SPACE));
+    app.Desktop().ReleaseKey(VK_SPACE);
+    app.Pump();
+    keyboard.Update();
+    EXPECT_TRUE(keyboard.IsRelease(VK_SPACE));
 }
 
 TEST(MousePosition, GoesThroughTheLetterboxInFullScreen) {
