@@ -31,10 +31,10 @@ public:
     size_t GetUncompressedSize() const { return m_Uncompressed.size; }
     void FreeUncompressed() { SetUncompressSource({}); }
 
-    // These change a side's memory alone: its source and its size stay. New memory is not initialised, and
-    // empty when it cannot be had.
-    std::span<uint8_t> AllocateCompressedBuffer(size_t size) { return m_Compressed.Allocate(size); }
-    std::span<uint8_t> AllocateUncompressedBuffer(size_t size) { return m_Uncompressed.Allocate(size); }
+    // These change a side's memory alone: its source and its size stay. New memory is one byte longer than
+    // the size, is not initialised, and is empty when it cannot be had.
+    std::span<uint8_t> AllocateCompressedBuffer(size_t size) { return m_Compressed.Allocate(size + 1); }
+    std::span<uint8_t> AllocateUncompressedBuffer(size_t size) { return m_Uncompressed.Allocate(size + 1); }
     void FreeCompressedBuffer() { m_Compressed.Free(); }
     void FreeUncompressedBuffer() { m_Uncompressed.Free(); }
 

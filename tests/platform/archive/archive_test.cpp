@@ -71,8 +71,10 @@ TEST(CompressedBlock, ItsSizeOutlastsItsMemoryButNoViewDoes) {
     zip.FreeCompressedBuffer();
     EXPECT_EQ(zip.GetCompressedSize(), 13u);
     EXPECT_TRUE(zip.GetCompressedData().empty());
-    EXPECT_EQ(zip.AllocateCompressedBuffer(4).size(), 4u);
-    EXPECT_EQ(zip.GetCompressedData().size(), 4u);
+    EXPECT_EQ(zip.AllocateCompressedBuffer(4).size(), 5u) << "one byte to spare";
+    EXPECT_EQ(zip.GetCompressedData().size(), 5u);
+    EXPECT_EQ(zip.AllocateUncompressedBuffer(0).size(), 1u);
+    EXPECT_EQ(zip.GetUncompressedSize(), 0u);
 }
 
 // The offsets 36 and 27 and the size 13 are XOR-ed with 0xC1EBF7BA, the CRC of "a.txt".
