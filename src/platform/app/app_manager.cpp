@@ -49,6 +49,13 @@ public:
         if (*record == Record{record->threadId}) m_Records.erase(record);
     }
 
+    // Another thread may change the entries meanwhile, so this takes the lock like every other look-up.
+    HWND GetHWndOfThread(uint32_t threadId) {
+        const std::scoped_lock guard(m_Lock);
+        const auto found = std::ranges::find(m_Records, threadId, &Record::threadId);
+        return found != m_Records.end() && found->appBase ? found->appBase->GetHWnd() : nullptr;
+    }
+
 private:
     Record* _Select(HWND window) {
         const auto found = std::ranges::find_if(m_Records, [&](const Record& record) {
@@ -79,6 +86,8 @@ HWND CAppManager::GetHWnd() {
     const IAppBase* app = GetAppBase();
     return app ? app->GetHWnd() : nullptr;
 }
+
+HWND CAppManager::_GetHWndOfThread(uint32_t threadId) { return GetRegistry().GetHWndOfThread(threadId); }
 
 IAppBase* CAppManager::GetAppBase(HWND window) { return GetRegistry().Get(&Record::appBase, window); }
 void CAppManager::RegisterAppBase(IAppBase* app, HWND window) {

@@ -31,6 +31,8 @@ public:
     static ISoundDevice* GetSoundDevice(HWND window = nullptr);
     static CDirect3D8* GetDirect3D(HWND window = nullptr);
     static int32_t GetUserValue(HWND window = nullptr);
+    // The window of the application that the thread registered, so that one thread can find another's.
+    static HWND _GetHWndOfThread(uint32_t threadId);
 
     // A template only so that the wrapper, which lives in a higher layer, need not be known here.
     template <class Wrapper = CDirect3D8>

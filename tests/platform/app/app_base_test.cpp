@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "host/system/thread.h"
 #include "platform/app/app_manager.h"
 #include "platform/app/main_loop_base.h"
 #include "platform/thread/thread.h"
@@ -152,6 +153,32 @@ TEST(AppManager, EachThreadSeesItsOwnEntryAndAnyThreadAWindows) {
     EXPECT_EQ(CAppManager::GetUserValue(), 5);
     EXPECT_EQ(CAppManager::GetHWnd(), app.GetHWnd());
     CAppManager::UnregisterUserValue(5);
+}
+
+// The other thread's entry comes and goes while the look-up runs: without the lock, the thread sanitizer
+// reports a race.
+TEST(AppManager, AnyThreadFindsTheWindowOfAThreadWhileEntriesComeAndGo) {
+    TestApp app;
+    const uint32_t appThread = GetCurrentThreadId();
+    std::atomic<bool> looking = false, done = false;
+    std::thread other([&] {
+        ISoundDevice device;
+        CAppManager::RegisterSoundDevice(&device);
+        EXPECT_EQ(CAppManager::_GetHWndOfThread(GetCurrentThreadId()), nullptr) << "no application";
+        EXPECT_EQ(CAppManager::_GetHWndOfThread(appThread), app.GetHWnd());
+        while (!looking) {
+        }
+        for (int round = 0; round < 1000; ++round) {
+            CAppManager::UnregisterSoundDevice(&device);
+            CAppManager::RegisterSoundDevice(&device);
+        }
+        CAppManager::UnregisterSoundDevice(&device);
+        done = true;
+    });
+    looking = true;
+    while (!done) EXPECT_EQ(CAppManager::_GetHWndOfThread(appThread), app.GetHWnd());
+    other.join();
+    EXPECT_EQ(CAppManager::_GetHWndOfThread(0), nullptr);
 }
 
 TEST(MainLoopBase, ForwardsToTheApplicationThatItFinds) {
