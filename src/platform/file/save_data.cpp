@@ -29,8 +29,19 @@ CSaveData& CSaveData::operator=(const CSaveData& other) {
     return *this;
 }
 
-void CSaveData::SetValueCount(int count) { m_Items.values = std::vector<int32_t>(std::max(count, 0)); }
-void CSaveData::SetStringCount(int count) { m_Items.strings = std::vector<std::string>(std::max(count, 0)); }
+void CSaveData::SetValueCount(int count) {
+    m_Items.valueCount = std::max(count, 0);
+    AllocateValues();
+}
+
+void CSaveData::SetStringCount(int count) {
+    m_Items.stringCount = std::max(count, 0);
+    m_Items.strings = std::vector<std::string>(m_Items.stringCount);
+}
+
+void CSaveData::AllocateValues() { m_Items.values = std::vector<int32_t>(m_Items.valueCount); }
+void CSaveData::FreeValues() { m_Items.values = {}; }
+void CSaveData::FreeStrings() { m_Items.strings = {}; }
 
 int32_t* CSaveData::GetValuePtr(int index) { return &ItemOrDummy(m_Items.values, index); }
 int32_t CSaveData::GetValue(int index) const { return ItemOrDummy(m_Items.values, index); }
@@ -47,6 +58,7 @@ void CSaveData::Clear() {
 
 bool CSaveData::Save() const {
     if (m_Path.empty()) return false;
+    _ForgetCountsOfFreedArrays();
     const std::vector<uint8_t> payload = _MakePayload();
     CZipBuffer zip;
     zip.SetCompressSource(payload);
@@ -61,9 +73,15 @@ bool CSaveData::Save() const {
 }
 
 bool CSaveData::Load() {
+    if (!m_Path.empty()) _ForgetCountsOfFreedArrays();
     if (_ReadFile()) return true;
     Clear();
     return false;
+}
+
+void CSaveData::_ForgetCountsOfFreedArrays() const {
+    if (m_Items.values.empty()) m_Items.valueCount = 0;
+    if (m_Items.strings.empty()) m_Items.stringCount = 0;
 }
 
 std::vector<uint8_t> CSaveData::_MakePayload() const {

@@ -23,8 +23,15 @@ public:
     // Both start the items afresh, as zeros or empty. A count of 0 frees them.
     void SetValueCount(int count);
     void SetStringCount(int count);
-    int GetValueCount() const { return static_cast<int>(m_Items.values.size()); }
-    int GetStringCount() const { return static_cast<int>(m_Items.strings.size()); }
+    int GetValueCount() const { return m_Items.valueCount; }
+    int GetStringCount() const { return m_Items.stringCount; }
+
+    // Steps of the two above on their own: the integers made again at the present count, as zeros, and
+    // either array freed. A freed array keeps its count, every index of it reaching the dummy item, until a
+    // `Save` or `Load`, which count no items for it.
+    void AllocateValues();
+    void FreeValues();
+    void FreeStrings();
 
     int32_t* GetValuePtr(int index);
     int32_t& GetValueRef(int index) { return *GetValuePtr(index); }
@@ -50,7 +57,12 @@ private:
         std::vector<int32_t> values;
         std::vector<std::string> strings;
         std::span<uint8_t> blob;
+        // Mutable only so that a saved store without an array counts none, as the file does.
+        mutable int valueCount = 0;
+        mutable int stringCount = 0;
     };
+
+    void _ForgetCountsOfFreedArrays() const;
 
     std::vector<uint8_t> _MakePayload() const;
     bool _ReadFile();

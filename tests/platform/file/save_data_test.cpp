@@ -102,6 +102,33 @@ TEST_F(Stores, ItemsOutOfRangeAreOneSharedDummy) {
     store.GetString(2).clear();
 }
 
+TEST_F(Stores, AFreedArrayKeepsItsCountUntilTheStoreIsSavedOrLoaded) {
+    const int32_t* dummy = CSaveData().GetValuePtr(0);
+    const std::string* emptyDummy = &CSaveData().GetString(0);
+    store.FreeValues();
+    EXPECT_EQ(store.GetValueCount(), 2);
+    EXPECT_EQ(store.GetValuePtr(0), dummy);
+    EXPECT_EQ(store.GetValuePtr(1), dummy);
+    EXPECT_EQ(store.GetString(1), "abc");
+    store.AllocateValues();
+    EXPECT_EQ(store.GetValueCount(), 2);
+    ASSERT_NE(store.GetValuePtr(1), dummy);
+    EXPECT_EQ(store.GetValue(0), 0);
+
+    Fill();
+    store.FreeStrings();
+    EXPECT_EQ(store.GetStringCount(), 2);
+    EXPECT_EQ(&store.GetString(1), emptyDummy);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.GetStringCount(), 0);
+    EXPECT_EQ(folder.Read(kFile), FileOf(FromHex("02000000 00000000 00000000 05000000 ffffffff"), 20));
+
+    store.FreeValues();
+    EXPECT_FALSE(store.Load()) << "the file holds two integers, and the store now counts none";
+    EXPECT_EQ(store.GetValueCount(), 0);
+    ExpectOneLineAbout("a.sav");
+}
+
 TEST_F(Stores, AFailedLoadClearsTheStoreAndLeavesTheFile) {
     EXPECT_FALSE(store.Load());
     EXPECT_TRUE(IsCleared());
