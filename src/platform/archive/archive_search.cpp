@@ -18,6 +18,13 @@ bool FindFolderArchive(std::string_view path, std::string_view extension, std::s
     return false;
 }
 
+std::string ShownArchivePath(std::string_view archivePath) {
+    const std::string current = GetCurrentDir();
+    const std::string folder = ToLowerPath(NormalizePath(current + '\\'));
+    if (current.empty() || !ToLowerPath(archivePath).starts_with(folder)) return std::string(archivePath);
+    return std::string(archivePath.substr(folder.size()));
+}
+
 CEntryName::CEntryName(std::string_view name)
     : m_WithBackslashes(ToLowerPath(NormalizePath(name))), m_WithSlashes(ToSlashPath(m_WithBackslashes)) {}
 

@@ -11,6 +11,10 @@ namespace miravune {
 bool FindFolderArchive(std::string_view path, std::string_view extension, std::string& archivePath,
                        std::string& entryName);
 
+// How a refusal names an archive: below the current folder, from there ("scr.pak"), as the game names its
+// files; anywhere else, such as on a disc, by its full path.
+std::string ShownArchivePath(std::string_view archivePath);
+
 // An entry's name as an archive may hold it: in lower case, with only backslashes or only slashes.
 class CEntryName {
 public:

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::string_view kExtension = ".pak";
 
+void ReportDamage(std::string_view archivePath, std::string_view reason) {
+    host::ReportTrouble(ShownArchivePath(archivePath), reason);
+}
+
 // Opens an archive of the wanted kind and reads what follows its header: the directory, or the stored name.
 std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view path,
                                             std::string_view kind) {
@@ -32,7 +36,7 @@ std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view
         // Even an empty directory holds the length that ends it.
         if (index && (kind == kSinglePakKind || !index->empty())) return index;
     }
-    host::ReportTrouble(path, "the archive's header is damaged");
+    ReportDamage(path, "the archive's header is damaged");
     return std::nullopt;
 }
 
@@ -58,7 +62,7 @@ bool IsForeign(std::string_view archivePath) {
 }
 
 void ReportDamagedEntry(std::string_view archivePath, std::string_view storedName) {
-    host::ReportTrouble(archivePath, "the entry " + std::string(storedName) + " is damaged");
+    ReportDamage(archivePath, "the entry " + std::string(storedName) + " is damaged");
 }
 
 }  // namespace
@@ -120,7 +124,7 @@ int CZipArchiveFile::_Load(std::string_view path) {
         ReportDamagedEntry(archivePath, name);
         break;
     }
-    if (!reader.Ok()) host::ReportTrouble(archivePath, "the archive's directory is damaged");
+    if (!reader.Ok()) ReportDamage(archivePath, "the archive's directory is damaged");
     return kFileUnreadable;
 }
 
@@ -131,7 +135,7 @@ int CZipSingleFile::_Load(std::string_view path) {
     const std::string archivePath = SinglePakPath(GetFullPath(path));
     const auto location = ReadBytes(archive, kPakLocationSize);
     if (!location) {
-        host::ReportTrouble(archivePath, "the archive's header is damaged");
+        ReportDamage(archivePath, "the archive's header is damaged");
         return kFileNotFound;
     }
     if (_Unpack(archive, *name, *location)) return kFileOpened;

@@ -5,6 +5,7 @@
 #include "platform/archive/dat_archive.h"
 #include "platform/archive/lzss_codec.h"
 #include "platform/archive/pak_archive.h"
+#include "platform/file/file.h"
 #include "platform/util/path_util.h"
 #include "support/host/mutation.h"
 #include "support/platform/file_test.h"
@@ -142,6 +143,39 @@ TEST_F(Archives, ADamagedPakFailsWithOneLine) {
     }
 }
 
+// The game asks for its files by paths relative to its folder, and a refusal names an archive the same way.
+TEST_F(Archives, ARefusalNamesTheArchiveAsTheGameAskedForIt) {
+    Bytes badMagic = kFolderPak, longName = kFolderPak, badBlock = kFolderPak;
+    badMagic[0] ^= 0xFF;
+    longName[17] ^= 0xFF;
+    badBlock[40] ^= 0xFF;
+    const Bytes single = pack::MakeSinglePak({"a.txt", "a"});
+    const Bytes cutSingle(single.begin(), single.begin() + kPakHeaderSize + 5);
+    const auto loadData = LoadText<CFile>;
+    const auto loadDat = LoadText<CLZSSArchiveFile>;
+    const struct {
+        const char* archive;
+        Bytes bytes;
+        std::string (*load)(std::string_view);
+        const char* request;
+        const char* line;
+    } cases[] = {
+        {"scr.pak", badMagic, loadData, "scr\\a.txt", "scr.pak: the archive's header is damaged"},
+        {"bg/sub.pak", longName, loadData, "bg/sub/a.txt", "bg\\sub.pak: the archive's directory is damaged"},
+        {"bg/sub.pak", badBlock, loadData, "BG\\sub\\a.txt", "BG\\sub.pak: the entry a.txt is damaged"},
+        {"scr/a116120116.pak", cutSingle, loadData, "scr\\a.txt",
+         "scr\\a116120116.pak: the archive's header is damaged"},
+        {"scr.dat", Bytes(10), loadDat, "scr\\a", "scr.dat: the archive's directory has no end"},
+    };
+    for (const auto& [archive, bytes, load, request, line] : cases) {
+        SCOPED_TRACE(request);
+        folder.Write(archive, bytes);
+        EXPECT_THAT(load(request), testing::StartsWith("("));
+        EXPECT_THAT(trouble.Take(), testing::ElementsAre("miravune: " + std::string(line)));
+        folder.Remove(archive);
+    }
+}
+
 TEST_F(Archives, AboveTheGameOnlyAPakThatBeginsAsOursCountsAsDamaged) {
     folder.Write("games/novel/cfg", "");
     ASSERT_TRUE(SetCurrentDir("games\\novel") && CreateDir("..\\..\\games.pak"));
@@ -152,7 +186,9 @@ TEST_F(Archives, AboveTheGameOnlyAPakThatBeginsAsOursCountsAsDamaged) {
 
     folder.Write("games/novel.pak", "RIMOPACK4A");
     EXPECT_EQ(LoadText<CZipArchiveFile>("scr\\a.txt"), "(0)");
-    ExpectOneLineAbout("novel.pak");
+    // Outside the game's folder an archive is named in full.
+    EXPECT_THAT(trouble.Take(), testing::ElementsAre("miravune: " + GetFullPath("..\\novel.pak") +
+                                                     ": the archive's header is damaged"));
     folder.Write("games/novel.pak", pack::MakeFolderPak({{"scr/a.txt", "a"}}));
     EXPECT_EQ(LoadText<CZipArchiveFile>("scr\\a.txt"), "a");
 }
