@@ -28,6 +28,8 @@ public:
     void Close() override;
     bool IsOpen() const override;
 
+    // Both end a pause, or the window's return would start a stopped movie, and a movie played again would
+    // not pause with the window.
     void Play() override;
     void Stop() override { _SetState(State::Stopped); }
     void Pause() override;

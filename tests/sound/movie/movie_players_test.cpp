@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstring>
 
@@ -11,6 +11,7 @@
 #include "sound/movie/texture_movie.h"
 #include "sound/movie/texture_renderer.h"
 #include "support/graphics/pictures.h"
+#include "support/host/manual_audio.h"
 #include "support/host/manual_clock.h"
 #include "support/host/temp_folder.h"
 #include "support/platform/test_app.h"
@@ -179,6 +180,7 @@ protected:
         app.Pump();
     }
 
+    ManualAudio audio;
     CDirectShowMovie movie;
 };
 
@@ -204,6 +206,36 @@ TEST_F(DirectShowMovieTest, PausesWhileTheWindowIsInactive) {
     EXPECT_TRUE(movie.IsPaused() && movie.IsPlaying());
     SetFocus(true);
     EXPECT_EQ(NextFrame(), 1);
+}
+
+// Were a pause kept through them, a movie played again would keep a still picture and play on behind an
+// inactive window, and a stopped one would start to sound when the window came back.
+TEST_F(DirectShowMovieTest, PlayAndStopEndAPause) {
+    pack::MovieRecipe recipe = NumberedMovie(50);
+    recipe.sound = Tone(440, pack::MovieRecipe::kSampleRate, pack::MovieRecipe::kSampleRate * 2, 2);
+    WriteMovie("mov\\tune", recipe);
+    ASSERT_TRUE(movie.Open("mov\\tune"));
+    movie.Play();
+    EXPECT_EQ(NextFrame(), 0);
+
+    movie.Pause();
+    movie.Play();
+    EXPECT_TRUE(movie.IsPlaying() && !movie.IsPaused());
+    EXPECT_EQ(NextFrame(), 0);
+    SetFocus(false);
+    EXPECT_FALSE(movie.Update());
+    SetFocus(true);
+    EXPECT_EQ(NextFrame(), 1);
+
+    movie.Pause();
+    movie.Stop();
+    EXPECT_FALSE(movie.IsPlaying() || movie.IsPaused());
+    SetFocus(false);
+    SetFocus(true);
+    EXPECT_FALSE(movie.IsPlaying() || movie.IsPaused() || movie.Update());
+    clock.Settle();
+    audio.Pull(host::Mixer::kReleaseFrames);
+    EXPECT_THAT(audio.Record(200).left, testing::Each(0));
 }
 
 TEST_F(DirectShowMovieTest, ALossKeepsThePlaceAndThePausedState) {
