@@ -30,7 +30,10 @@ constexpr WAVEFORMATEX MakePcmFormat(int channels, uint32_t rate, int bits) {
 
 constexpr uint8_t SilenceByte(const WAVEFORMATEX& format) { return format.wBitsPerSample == 8 ? 0x80 : 0; }
 
-constexpr bool IsPlayableRate(uint32_t rate) { return rate >= 100 && rate <= 200000; }
+inline constexpr uint32_t kLowestRate = 100;
+inline constexpr uint32_t kHighestRate = 200000;
+
+constexpr bool IsPlayableRate(uint32_t rate) { return rate >= kLowestRate && rate <= kHighestRate; }
 
 // Mono or stereo PCM of 8 or 16 bits whose fields agree with each other.
 constexpr bool IsPlayable(const WAVEFORMATEX& format) {

@@ -38,8 +38,18 @@ bool FindDataTag(IFile& file) {
 bool CWaveFileDecoder::Open(std::string_view path) {
     Close();
     if (m_File.Load(path) != kFileOpened) return false;
-    if (_ReadFormat() && _FindDataChunk()) return true;
-    host::ReportTrouble(path, "damaged, or not a WAVE sound");
+    if (!_ReadFormat()) {
+        host::ReportTrouble(path, "damaged, or not a WAVE sound");
+    } else if (!FindDataTag(m_File)) {
+        // A longer "fmt " chunk, or another chunk before the data, can move the data chunk off those places.
+        host::ReportTrouble(path,
+                            "has no data chunk where one is looked for: at byte 36 or a multiple of 4 "
+                            "bytes after it");
+    } else if (!_ReadDataSize()) {
+        host::ReportTrouble(path, "damaged: its data chunk is cut short");
+    } else {
+        return true;
+    }
     Close();
     return false;
 }
@@ -48,6 +58,11 @@ void CWaveFileDecoder::Close() {
     m_File.Close();
     m_Format = {};
     m_DataStart = m_DataSize = m_Position = 0;
+}
+
+// Exact, so that a sound shorter than a millisecond still has a length here.
+double CWaveFileDecoder::GetLengthSeconds() {
+    return m_Format.nAvgBytesPerSec == 0 ? 0 : static_cast<double>(m_DataSize) / m_Format.nAvgBytesPerSec;
 }
 
 bool CWaveFileDecoder::Seek(int milliseconds) {
@@ -85,8 +100,7 @@ bool CWaveFileDecoder::_ReadFormat() {
     return reader.Ok() && m_Format.nBlockAlign != 0;
 }
 
-bool CWaveFileDecoder::_FindDataChunk() {
-    if (!FindDataTag(m_File)) return false;
+bool CWaveFileDecoder::_ReadDataSize() {
     std::array<uint8_t, sizeof(uint32_t)> field;
     CByteReader reader = ReadInto(m_File, field);
     const auto declaredSize = reader.Read<uint32_t>();

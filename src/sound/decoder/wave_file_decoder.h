@@ -14,7 +14,7 @@ public:
     bool Open(std::string_view path) override;
     void Close() override;
     int GetLength() override { return _ToMilliseconds(m_DataSize); }
-    double GetLengthSeconds() override { return GetLength() / 1000.0; }
+    double GetLengthSeconds() override;
     const WAVEFORMATEX* GetFormat() const override { return &m_Format; }
     int GetPosition() override { return _ToMilliseconds(m_Position); }
 
@@ -26,7 +26,8 @@ public:
 private:
     bool _IsOpen() const { return m_DataStart != 0; }
     bool _ReadFormat();
-    bool _FindDataChunk();
+    // Just after the data chunk's tag.
+    bool _ReadDataSize();
     bool _MoveTo(uint32_t position);
     int _ToMilliseconds(uint32_t bytes) const;
 

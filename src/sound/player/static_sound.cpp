@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "host/trouble.h"
 #include "sound/decoder/wave_decoder.h"
 
 namespace miravune {
@@ -31,7 +32,7 @@ bool CWaveSoundDS::Open(std::string_view path) {
 
 bool CWaveSoundDS::OpenWithDecoder(std::string_view path, CWaveDecoder& decoder) {
     Close();
-    if (!_Fill(decoder)) {
+    if (!_Fill(path, decoder)) {
         Close();
         return false;
     }
@@ -103,10 +104,15 @@ bool CWaveSoundDS::Restore() {
     return true;
 }
 
-bool CWaveSoundDS::_Fill(CWaveDecoder& decoder) {
+bool CWaveSoundDS::_Fill(std::string_view path, CWaveDecoder& decoder) {
     const WAVEFORMATEX* format = decoder.GetFormat();
     if (!format) return false;
     const uint32_t size = BufferSizeFor(decoder, *format);
+    // Sizes come from whole milliseconds, so a sound of a few frames can come to less than one.
+    if (size < format->nBlockAlign) {
+        host::ReportTrouble(path, decoder.GetLengthSeconds() > 0 ? "is too short to play" : "holds no sound");
+        return false;
+    }
     ISoundBuffer::Regions regions;
     if (!m_Buffer.Create(format, size) || m_Buffer.Lock(0, size, regions) != BufferResult::Done) return false;
     decoder.Read(regions[0], /*loop=*/false);

@@ -24,7 +24,7 @@ public:
     bool Restore() override;
 
 private:
-    bool _Fill(CWaveDecoder& decoder);
+    bool _Fill(std::string_view path, CWaveDecoder& decoder);
     bool _PlayBuffer();
 
     int m_Length = 0;

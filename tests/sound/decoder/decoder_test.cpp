@@ -4,6 +4,7 @@
 
 #include "pack/archive_writer.h"
 #include "platform/file/byte_reader.h"
+#include "platform/file/byte_writer.h"
 #include "sound/decoder/wave_decoder.h"
 #include "sound/player/wave_sound.h"
 #include "support/host/mutation.h"
@@ -26,6 +27,62 @@ Bytes Wave(std::string_view data, const WAVEFORMATEX& format = kSlowFormat) {
 
 Bytes Ogg(size_t frames, int channels = 2) {
     return pack::EncodeOggVorbis(test::Tone(440, 8000, frames, channels), channels, 8000);
+}
+
+struct Chunk {
+    std::string_view tag;
+    Bytes body;
+};
+
+Bytes Riff(std::initializer_list<Chunk> chunks) {
+    CByteWriter body;
+    body.Text("WAVE");
+    for (const Chunk& chunk : chunks) {
+        body.Text(chunk.tag);
+        body.Write<uint32_t>(static_cast<uint32_t>(chunk.body.size()));
+        body.Bytes(chunk.body);
+        if (chunk.body.size() % 2 != 0) body.Zeros(1);
+    }
+    CByteWriter file;
+    file.Text("RIFF");
+    file.Write<uint32_t>(static_cast<uint32_t>(body.Size()));
+    file.Bytes(body.View());
+    return file.Take();
+}
+
+// The body of a "fmt " chunk whose fields agree, unless a block size is given; `extension` follows them.
+Bytes Fmt(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& extension = {},
+          uint16_t blockSize = 0) {
+    const auto block = static_cast<uint16_t>(blockSize != 0 ? blockSize : channels * bits / 8);
+    CByteWriter fields;
+    fields.Write<uint16_t>(tag);
+    fields.Write<uint16_t>(channels);
+    fields.Write<uint32_t>(rate);
+    fields.Write<uint32_t>(rate * block);
+    fields.Write<uint16_t>(block);
+    fields.Write<uint16_t>(bits);
+    fields.Bytes(extension);
+    return fields.Take();
+}
+
+// What follows the plain fields of an extensible format of PCM samples.
+Bytes PcmExtension(uint16_t bits, uint32_t speakers) {
+    constexpr uint8_t kPcmSubformat[] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    CByteWriter extension;
+    extension.Write<uint16_t>(22);
+    extension.Write<uint16_t>(bits);
+    extension.Write<uint32_t>(speakers);
+    extension.Bytes(kPcmSubformat);
+    return extension.Take();
+}
+
+// The list that the usual converters put before the data, naming themselves.
+Bytes InfoList() {
+    CByteWriter list;
+    list.Text("INFOISFT");
+    list.Write<uint32_t>(14);
+    list.Text(std::string_view("Lavf59.27.100", 14));
+    return list.Take();
 }
 
 // Mends the checksums, so that damage gets past the pages and into the codec.
@@ -124,6 +181,54 @@ TEST_F(Decoder, WaveHeadersThatLieAreCutOrRefused) {
     EXPECT_FALSE(Open("no_block.wav", Wave("Aa", MakePcmFormat(0, 1000, 16))));
     cut[36] = 'D';
     EXPECT_FALSE(Open("no_data.wav", cut));
+}
+
+TEST_F(Decoder, ARefusedWaveSaysWhyOnce) {
+    constexpr uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+    const Bytes data(4800, 0x11);
+    const Bytes monoFormat = Fmt(kPcm, 1, 44100, 16);
+    const std::string notPcm = " is not plain PCM (0x0001)";
+    Bytes cut = Riff({{"fmt ", monoFormat}, {"data", {}}});
+    cut.resize(cut.size() - 2);
+    const std::string notFound =
+        "has no data chunk where one is looked for: at byte 36 or a multiple of 4 bytes after it";
+    const struct {
+        const char* name;
+        Bytes file;
+        std::string reason;
+    } cases[] = {
+        {"empty.wav", Riff({{"fmt ", monoFormat}, {"data", {}}}), "holds no sound"},
+        {"short.wav", Riff({{"fmt ", monoFormat}, {"data", Bytes(20, 0x11)}}), "is too short to play"},
+        {"extensible.wav",
+         Riff({{"fmt ", Fmt(kExtensible, 2, 44100, 16, PcmExtension(16, 3))}, {"data", data}}),
+         "its format tag 0xFFFE (extensible)" + notPcm},
+        {"extensible24.wav",
+         Riff({{"fmt ", Fmt(kExtensible, 6, 96000, 24, PcmExtension(24, 0x3F))}, {"data", data}}),
+         "its format tag 0xFFFE (extensible)" + notPcm +
+             "; it has 6 channels, not 1 or 2; its samples have 24 bits, not 8 or 16"},
+        {"24.wav", Riff({{"fmt ", Fmt(kPcm, 2, 48000, 24)}, {"data", data}}),
+         "its samples have 24 bits, not 8 or 16"},
+        {"float.wav", Riff({{"fmt ", Fmt(kFloat, 2, 48000, 32)}, {"data", data}}),
+         "its format tag 0x0003 (floating point)" + notPcm},
+        {"adpcm.wav", Riff({{"fmt ", Fmt(2, 1, 22050, 4, {}, 256)}, {"data", data}}),
+         "its format tag 0x0002" + notPcm},
+        {"fast.wav", Riff({{"fmt ", Fmt(kPcm, 1, 400000, 16)}, {"data", data}}),
+         "its rate of 400000 Hz is not from 100 to 200000"},
+        {"block.wav", Riff({{"fmt ", Fmt(kPcm, 2, 44100, 16, {}, 2)}, {"data", data}}),
+         "its block size or bytes per second do not fit its channels, bits and rate"},
+        // Both put the data chunk two bytes off the places where it is looked for.
+        {"listed.wav", Riff({{"fmt ", monoFormat}, {"LIST", InfoList()}, {"data", data}}), notFound},
+        {"fmt18.wav", Riff({{"fmt ", Fmt(kPcm, 1, 44100, 16, {0, 0})}, {"data", data}}), notFound},
+        {"cut.wav", cut, "damaged: its data chunk is cut short"},
+        {"noise.wav", Bytes(100, 'R'), "damaged, or not a WAVE sound"},
+        {"empty.ogg", Ogg(0), "holds no sound"},
+    };
+    for (const auto& [name, file, reason] : cases) {
+        m_Folder.Write(name, file);
+        CWaveSound sound;
+        EXPECT_FALSE(sound.Open(name)) << name;
+        EXPECT_THAT(m_Trouble.Take(), ElementsAre("miravune: " + std::string(name) + ": " + reason));
+    }
 }
 
 TEST_F(Decoder, OggInAnArchiveSeeksToWholeSecondsAndLoops) {
