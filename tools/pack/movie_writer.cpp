@@ -30,6 +30,8 @@ struct Codecs {
     AVCodecID sound;
     // Frames in a row that are stored after the one they precede.
     int bFrames = 0;
+    // Where the library has no encoder of its own.
+    const char* encoder = nullptr;
 };
 
 // In the order of MovieFormat.
@@ -38,6 +40,9 @@ constexpr Codecs kCodecs[] = {
     {"avi", AV_CODEC_ID_FFV1, AV_PIX_FMT_BGR0, AV_CODEC_ID_PCM_S16LE},
     {"asf", AV_CODEC_ID_WMV2, AV_PIX_FMT_YUV420P, AV_CODEC_ID_PCM_S16LE},
     {"mpeg", AV_CODEC_ID_MPEG1VIDEO, AV_PIX_FMT_YUV420P, AV_CODEC_ID_MP2, 2},
+    {"mov", AV_CODEC_ID_H264, AV_PIX_FMT_YUV420P, AV_CODEC_ID_PCM_S16LE, 2, "libx264"},
+    {"mov", AV_CODEC_ID_H264, AV_PIX_FMT_YUV420P, AV_CODEC_ID_PCM_S16LE, 0, "libx264"},
+    {"avi", AV_CODEC_ID_H264, AV_PIX_FMT_YUV420P, AV_CODEC_ID_PCM_S16LE, 2, "libx264"},
 };
 
 // Containers go back to fill in their headers, so the output must be seekable.
@@ -103,10 +108,14 @@ private:
             codec.time_base = {1, m_Recipe.framesPerSecond};
             codec.gop_size = kKeyFrameInterval;
             codec.max_b_frames = m_Codecs.bFrames;
+            // Every place for a B-frame gets one, where the encoder would otherwise judge them not worth it.
+            if (m_Codecs.bFrames > 0) av_opt_set_int(&codec, "b_strategy", 0, AV_OPT_SEARCH_CHILDREN);
             codec.flags |= AV_CODEC_FLAG_QSCALE;
             codec.dct_algo = FF_DCT_INT;
-            // No further key frames where the picture changes much.
-            av_opt_set_int(&codec, "sc_threshold", INT_MAX, AV_OPT_SEARCH_CHILDREN);
+            // No further key frames where the picture changes much. The H.264 encoder takes 0 for that, and a
+            // threshold too high to reach for a cut at every frame, which leaves no room for B-frames.
+            const int64_t noSceneCuts = m_Codecs.video == AV_CODEC_ID_H264 ? 0 : INT_MAX;
+            av_opt_set_int(&codec, "sc_threshold", noSceneCuts, AV_OPT_SEARCH_CHILDREN);
         };
         const auto setUpSound = [](AVCodecContext& codec) {
             codec.sample_fmt = AV_SAMPLE_FMT_S16;
@@ -115,13 +124,15 @@ private:
             codec.bit_rate = kSoundBitRate;
             av_channel_layout_default(&codec.ch_layout, kChannels);
         };
-        return m_pScaler && _AddTrack(m_Video, m_Codecs.video, setUpVideo) &&
-               (m_Recipe.sound.empty() || _AddTrack(m_Sound, m_Codecs.sound, setUpSound)) &&
+        const AVCodec* videoEncoder = m_Codecs.encoder ? avcodec_find_encoder_by_name(m_Codecs.encoder)
+                                                       : avcodec_find_encoder(m_Codecs.video);
+        return m_pScaler && _AddTrack(m_Video, videoEncoder, setUpVideo) &&
+               (m_Recipe.sound.empty() ||
+                _AddTrack(m_Sound, avcodec_find_encoder(m_Codecs.sound), setUpSound)) &&
                avformat_write_header(format, nullptr) >= 0;
     }
 
-    bool _AddTrack(Track& track, AVCodecID id, const std::function<void(AVCodecContext&)>& setUp) {
-        const AVCodec* encoder = avcodec_find_encoder(id);
+    bool _AddTrack(Track& track, const AVCodec* encoder, const std::function<void(AVCodecContext&)>& setUp) {
         track.codec.reset(avcodec_alloc_context3(encoder));
         track.stream = avformat_new_stream(m_pFormat.get(), nullptr);
         if (!track.codec || !track.stream) return false;
@@ -174,6 +185,9 @@ private:
         const FFmpegPtr<AVPacket> packet(av_packet_alloc());
         if (!packet || avcodec_send_frame(track.codec.get(), frame) < 0) return false;
         while (avcodec_receive_packet(track.codec.get(), packet.get()) >= 0) {
+            // A frame lasts one tick of its time base. Some containers know the length of the last frame
+            // only from this.
+            if (&track == &m_Video && packet->duration == 0) packet->duration = 1;
             av_packet_rescale_ts(packet.get(), track.codec->time_base, track.stream->time_base);
             packet->stream_index = track.stream->index;
             if (av_interleaved_write_frame(m_pFormat.get(), packet.get()) < 0) return false;

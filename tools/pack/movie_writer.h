@@ -13,6 +13,9 @@ enum class MovieFormat {
     LosslessAvi,  // FFV1 and PCM; so are its pixels
     Wmv,          // WMV2 and PCM in ASF
     Mpeg,         // MPEG-1 with B-frames and layer 2 sound, at 24, 25, 30, 50 or 60 frames a second
+    H264,         // H.264 with B-frames and PCM in QuickTime
+    H264WithoutBFrames,
+    H264InAvi,  // with B-frames, and no frame carries the time at which it is shown
 };
 
 struct MovieRecipe {

@@ -133,23 +133,32 @@ bool MovieFile::_Examine() {
 }
 
 double MovieFile::_MeasureDuration(Demuxer& demuxer) const {
-    // Where frames are stored out of order, the last one to be shown may carry no time of its own. Then
-    // the time at which the last one is decoded tells the end.
-    const double decodingLead = demuxer.Format().streams[video.index]->codecpar->video_delay * frameLength;
+    const int delay = demuxer.Format().streams[video.index]->codecpar->video_delay;
     Timeline shownLine = video.timeline;
     Timeline decodedLine = video.timeline;
     Timeline soundLine = sound ? sound->timeline : Timeline{};
-    double end = 0;
+    double shownEnd = 0, decodedEnd = 0, soundEnd = 0;
+    int frameCount = 0;
+    bool everyFrameTimed = true;
     while (const AVPacket* packet = demuxer.NextPacket()) {
         if (packet->stream_index == video.index) {
-            const double shown = shownLine.Place(packet->pts, frameLength);
-            const double decoded = decodedLine.Place(packet->dts, frameLength);
-            end = std::max(end, std::max(shown, decoded + decodingLead) + frameLength);
+            shownEnd = std::max(shownEnd, shownLine.Place(packet->pts, frameLength) + frameLength);
+            decodedEnd = std::max(decodedEnd, decodedLine.Place(packet->dts, frameLength) + frameLength);
+            ++frameCount;
+            everyFrameTimed = everyFrameTimed && packet->pts != AV_NOPTS_VALUE;
         } else if (sound && packet->stream_index == sound->index) {
             const double length =
                 std::clamp(soundLine.ToSeconds(packet->duration) - soundLine.ToSeconds(0), 0.0, kLongestGap);
-            end = std::max(end, soundLine.Place(packet->pts, length) + length);
+            soundEnd = std::max(soundEnd, soundLine.Place(packet->pts, length) + length);
         }
+    }
+    double end = std::max(shownEnd, soundEnd);
+    // A frame that carries no time of its own is shown as the decoder lets it out. A decoder that puts frames
+    // in order holds some back, and lets the last out that much after the last has gone in; a movie of no
+    // more frames than it holds has them all let out at the end, each in its turn from the start.
+    if (!everyFrameTimed) {
+        const double heldBack = frameCount > delay ? delay * frameLength : 0;
+        end = std::max(end, decodedEnd + heldBack);
     }
     // Sums of fractions would otherwise end a hair after a whole millisecond of the clock.
     return std::round(end * AV_TIME_BASE) / AV_TIME_BASE;

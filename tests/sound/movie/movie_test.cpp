@@ -146,7 +146,57 @@ TEST_P(EveryFormatTest, DamagedFilesAreRefusedOrPlayToAnEnd) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryFormatTest,
                          testing::Values(MovieFormat::Avi, MovieFormat::LosslessAvi, MovieFormat::Wmv,
-                                         MovieFormat::Mpeg));
+                                         MovieFormat::Mpeg, MovieFormat::H264,
+                                         MovieFormat::H264WithoutBFrames));
+
+// A movie ends as the time of its last frame is up: a loop neither cuts that frame short nor holds it. Where
+// frames are stored out of the order in which they are shown, the decoder holds some back, but none behind
+// the last frame of a movie that has no more frames than it would hold.
+TEST_F(MovieTest, AMovieLastsAsLongAsItsFramesWhateverTheirOrder) {
+    const std::pair<MovieFormat, int> cases[] = {
+        {MovieFormat::H264, 1},
+        {MovieFormat::H264, 2},
+        {MovieFormat::H264, 3},
+        {MovieFormat::H264, 40},
+        {MovieFormat::H264InAvi, 1},
+        {MovieFormat::H264InAvi, 2},
+        {MovieFormat::H264InAvi, 3},
+        {MovieFormat::H264InAvi, 40},
+        {MovieFormat::Mpeg, 1},
+        {MovieFormat::Mpeg, 2},
+        {MovieFormat::Mpeg, 3},
+        {MovieFormat::Mpeg, 40},
+        {MovieFormat::H264WithoutBFrames, 1},
+        {MovieFormat::H264WithoutBFrames, 2},
+        {MovieFormat::H264WithoutBFrames, 3},
+        {MovieFormat::H264WithoutBFrames, 40},
+        {MovieFormat::Avi, 1},
+        {MovieFormat::Avi, 2},
+        {MovieFormat::Avi, 3},
+        {MovieFormat::Avi, 40},
+        {MovieFormat::Wmv, 3},
+        {MovieFormat::Wmv, 40},
+    };
+    for (const auto& [format, frameCount] : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format) << ", " << frameCount);
+        Start(NumberedMovie(frameCount, format));
+        const auto end = static_cast<uint32_t>(std::lround(movie->Duration() * 1000));
+        Frames shown = Watch(0);
+        uint32_t lastShownAt = 0;
+        for (uint32_t at = 1; at <= end + 1000; ++at) {
+            const Frames more = Watch(1);
+            if (!more.empty()) lastShownAt = at;
+            shown.insert(shown.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(shown, Numbers(0, frameCount));
+        EXPECT_EQ(lastShownAt + 40, end);
+        // Frames with no time of their own are shown as the decoder lets them out, which can be after their
+        // turn.
+        if (format != MovieFormat::H264InAvi) {
+            EXPECT_DOUBLE_EQ(movie->Duration(), frameCount / 25.0);
+        }
+    }
+}
 
 TEST_F(MovieTest, TheSoundIsWholeAndKeepsStepThroughPauseSeekAndLoss) {
     pack::MovieRecipe recipe = NumberedMovie(100);
