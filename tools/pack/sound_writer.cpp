@@ -12,11 +12,11 @@ namespace {
 // Turns samples into pages, for settings that outlive it.
 class CVorbisStream {
 public:
-    explicit CVorbisStream(vorbis_info& settings) : m_Channels(settings.channels) {
-        constexpr int kSerialNumber = 1;
+    // Links of a chain need serial numbers of their own.
+    CVorbisStream(vorbis_info& settings, int serialNumber) : m_Channels(settings.channels) {
         vorbis_analysis_init(&m_Analysis, &settings);
         vorbis_block_init(&m_Analysis, &m_Block);
-        ogg_stream_init(&m_Stream, kSerialNumber);
+        ogg_stream_init(&m_Stream, serialNumber);
 
         vorbis_comment comment;
         vorbis_comment_init(&comment);
@@ -110,18 +110,28 @@ std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int channels, 
 
 std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int channels, uint32_t rate,
                                      float quality) {
+    return EncodeChainedOggVorbis({{samples, channels, rate}}, quality);
+}
+
+std::vector<uint8_t> EncodeChainedOggVorbis(std::initializer_list<OggLink> links, float quality) {
     std::vector<uint8_t> file;
-    vorbis_info settings;
-    vorbis_info_init(&settings);
-    if (vorbis_encode_init_vbr(&settings, channels, rate, quality) == 0) {
-        CVorbisStream stream(settings);
-        const size_t piece = 1024 * static_cast<size_t>(channels);
-        for (size_t at = 0; at + channels <= samples.size(); at += piece) {
-            stream.Add(samples.subspan(at, std::min(piece, samples.size() - at)));
+    int serialNumber = 1;
+    for (const auto& [samples, channels, rate] : links) {
+        vorbis_info settings;
+        vorbis_info_init(&settings);
+        const bool encodable = vorbis_encode_init_vbr(&settings, channels, rate, quality) == 0;
+        if (encodable) {
+            CVorbisStream stream(settings, serialNumber++);
+            const size_t piece = 1024 * static_cast<size_t>(channels);
+            for (size_t at = 0; at + channels <= samples.size(); at += piece) {
+                stream.Add(samples.subspan(at, std::min(piece, samples.size() - at)));
+            }
+            const std::vector<uint8_t> link = stream.Finish();
+            file.insert(file.end(), link.begin(), link.end());
         }
-        file = stream.Finish();
+        vorbis_info_clear(&settings);
+        if (!encodable) return {};
     }
-    vorbis_info_clear(&settings);
     return file;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -18,5 +19,15 @@ std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int channels, 
 // Quality goes from -0.1 to 1. Empty when the encoder has no mode for the channels and rate.
 std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int channels, uint32_t rate,
                                      float quality = 0.4f);
+
+struct OggLink {
+    std::span<const int16_t> samples;
+    int channels;
+    uint32_t rate;
+};
+
+// Streams one after another in one file, each with channels and a rate of its own. Empty when the encoder has
+// no mode for one of them.
+std::vector<uint8_t> EncodeChainedOggVorbis(std::initializer_list<OggLink> links, float quality = 0.4f);
 
 }  // namespace miravune::pack

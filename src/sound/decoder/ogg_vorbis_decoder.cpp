@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <string>
 
 #include "host/trouble.h"
 
@@ -31,6 +32,11 @@ int ToMilliseconds(double seconds) {
     return static_cast<int>(std::clamp<double>(seconds * 1000.0, 0, INT_MAX));
 }
 
+std::string FormatText(const vorbis_info& info) {
+    return std::to_string(info.rate) + " Hz with " + std::to_string(info.channels) +
+           (info.channels == 1 ? " channel" : " channels");
+}
+
 }  // namespace
 
 COggVorbisDecoder::COggVorbisDecoder() = default;
@@ -40,7 +46,10 @@ COggVorbisDecoder::~COggVorbisDecoder() { Close(); }
 bool COggVorbisDecoder::Open(std::string_view path) {
     Close();
     if (m_File.Load(path) != kFileOpened) return false;
-    if (_OpenStream()) return true;
+    if (_OpenStream()) {
+        _ReportChangeOfFormat(path);
+        return true;
+    }
     host::ReportTrouble(path, "damaged, or not an Ogg Vorbis sound");
     Close();
     return false;
@@ -54,9 +63,19 @@ void COggVorbisDecoder::Close() {
 
 int COggVorbisDecoder::GetLength() { return ToMilliseconds(GetLengthSeconds()); }
 
-double COggVorbisDecoder::GetLengthSeconds() { return m_pStream ? ov_time_total(m_pStream.get(), -1) : 0; }
+// Summed as the library sums all the links, so that a sound of one format has the very same length.
+double COggVorbisDecoder::GetLengthSeconds() {
+    double seconds = 0;
+    for (int link = 0; m_pStream && link < m_PlayedLinks; ++link) {
+        seconds += ov_time_total(m_pStream.get(), link);
+    }
+    return seconds;
+}
 
-int COggVorbisDecoder::GetPosition() { return m_pStream ? ToMilliseconds(ov_time_tell(m_pStream.get())) : 0; }
+// Reading on to the end has decoded some of the link that is not played.
+int COggVorbisDecoder::GetPosition() {
+    return m_pStream ? ToMilliseconds(std::min(ov_time_tell(m_pStream.get()), GetLengthSeconds())) : 0;
+}
 
 bool COggVorbisDecoder::Seek(int milliseconds) {
     if (!m_pStream) return false;
@@ -72,12 +91,16 @@ uint32_t COggVorbisDecoder::Read(std::span<uint8_t> buffer, bool loop, bool* end
     bool justWrapped = false;
     while (!atEnd && buffer.size() - done >= m_Format.nBlockAlign) {
         const int wanted = static_cast<int>(std::min<size_t>(buffer.size() - done, INT_MAX));
+        int link = 0;
         const long count = ov_read(m_pStream.get(), reinterpret_cast<char*>(buffer.data() + done), wanted,
-                                   /*bigendianp=*/0, kSampleBytes, /*sgned=*/1, nullptr);
-        if (count > 0) {
+                                   /*bigendianp=*/0, kSampleBytes, /*sgned=*/1, &link);
+        const bool played = link < m_PlayedLinks;
+        if (count > 0 && played) {
             done += count;
             justWrapped = false;
         } else if (count != OV_HOLE) {
+            // Samples of another format would be heard at the wrong speed, so the sound ends before them.
+            if (count > 0) std::fill_n(buffer.begin() + static_cast<ptrdiff_t>(done), count, uint8_t{0});
             _GiveUpOnBadLink(count);
             atEnd = !loop || justWrapped || !Seek(0) || count < 0;
             justWrapped = true;
@@ -97,8 +120,25 @@ bool COggVorbisDecoder::_OpenStream() {
 
     const vorbis_info* info = ov_info(m_pStream.get(), -1);
     m_Format = MakePcmFormat(info->channels, static_cast<uint32_t>(info->rate), 8 * kSampleBytes);
+    m_PlayedLinks = 1;
+    while (m_PlayedLinks < ov_streams(m_pStream.get())) {
+        const vorbis_info* next = ov_info(m_pStream.get(), m_PlayedLinks);
+        if (next->rate != info->rate || next->channels != info->channels) break;
+        ++m_PlayedLinks;
+    }
     Seek(0);
     return m_pStream != nullptr;
+}
+
+// Chained streams can change their format from one link to the next, but a sound keeps the format it has.
+void COggVorbisDecoder::_ReportChangeOfFormat(std::string_view path) {
+    if (m_PlayedLinks == ov_streams(m_pStream.get())) return;
+    char start[32];
+    std::snprintf(start, sizeof start, "%.3f s", GetLengthSeconds());
+    host::ReportTrouble(path, std::string("changes its rate or channels at ") + start + " (to " +
+                                  FormatText(*ov_info(m_pStream.get(), m_PlayedLinks)) + ", from " +
+                                  FormatText(*ov_info(m_pStream.get(), 0)) +
+                                  "), and is played only up to there");
 }
 
 // Once the library has failed to build a stream's code books, a second try runs on the half-built ones
@@ -110,6 +150,7 @@ void COggVorbisDecoder::_GiveUpOnBadLink(long result) {
 void COggVorbisDecoder::_CloseStream() {
     if (m_pStream) ov_clear(m_pStream.get());
     m_pStream.reset();
+    m_PlayedLinks = 0;
 }
 
 }  // namespace miravune

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "host/audio/audio_device.h"
 #include "sound/device/direct_sound.h"
@@ -159,6 +161,61 @@ TEST_F(Sound, AStreamedToneLoopsAtItsPitchWithoutABreak) {
         EXPECT_NEAR(fit.amplitude, 10000, tolerance) << name;
         EXPECT_LT(fit.worstError, tolerance) << name;
         EXPECT_NEAR(m_Sound.GetPosition(), 700, 2) << name;
+    }
+}
+
+// A sound keeps the rate and channels of the first stream of a chain, so it ends where they change: what
+// follows would be heard at the wrong speed.
+TEST_F(Sound, AChainedOggEndsWhereItsRateOrChannelsChange) {
+    test::TroubleCapture trouble;
+    // The first is loaded whole, the second streamed. Either holds a whole number of periods, so a loop goes
+    // on without a break.
+    for (const auto& [length, at] : {std::pair{500, "0.500 s"}, {2500, "2.500 s"}}) {
+        const std::vector<int16_t> first = test::Tone(440, 44100, Frames(length), 2);
+        const std::vector<int16_t> slower = test::Tone(440, 22050, 22050, 2);
+        const std::vector<int16_t> mono = test::Tone(440, 44100, 44100, 1);
+        const std::vector<int16_t> alike = test::Tone(440, 44100, 44100, 2);
+        const struct {
+            const char* name;
+            pack::OggLink second;
+            std::string change;
+        } cases[] = {
+            {"slower.ogg", {slower, 2, 22050}, "to 22050 Hz with 2 channels"},
+            {"mono.ogg", {mono, 1, 44100}, "to 44100 Hz with 1 channel"},
+            {"alike.ogg", {alike, 2, 44100}, ""},
+        };
+        for (const auto& [name, second, change] : cases) {
+            SCOPED_TRACE(testing::Message() << name << " after " << length << " ms");
+            m_Folder.Write(name, pack::EncodeChainedOggVorbis({{first, 2, 44100}, second}, 1.0f));
+            ASSERT_TRUE(m_Sound.Open(name));
+            const int played = change.empty() ? length + 1000 : length;
+            EXPECT_EQ(m_Sound.GetLength(), played);
+
+            m_Sound.Play(true);
+            const test::ToneFit looped = test::FitTone(m_Audio.Record(2 * played).left, 440);
+            EXPECT_NEAR(looped.amplitude, 10000, 200);
+            EXPECT_LT(looped.worstError, 200);
+
+            m_Sound.Play(false);
+            const test::ToneFit once = test::FitTone(m_Audio.Record(played - 100).left, 440);
+            EXPECT_NEAR(once.amplitude, 10000, 200);
+            EXPECT_LT(once.worstError, 200);
+            EXPECT_NEAR(m_Sound.GetPosition(), played - 100, 2);
+            m_Audio.Record(100);
+            m_Audio.Pull(host::Mixer::kReleaseFrames);
+            EXPECT_THAT(m_Audio.Record(1000).left, Each(0));
+            EXPECT_FALSE(m_Sound.IsPlaying());
+
+            if (change.empty()) {
+                EXPECT_THAT(trouble.Take(), testing::IsEmpty());
+            } else {
+                EXPECT_THAT(trouble.Take(),
+                            testing::ElementsAre("miravune: " + std::string(name) +
+                                                 ": changes its rate or channels at " + at + " (" + change +
+                                                 ", from 44100 Hz with 2 channels), and is "
+                                                 "played only up to there"));
+            }
+        }
     }
 }
 
