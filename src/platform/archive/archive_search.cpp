@@ -1,5 +1,6 @@
 #include "platform/archive/archive_search.h"
 
+#include "host/trouble.h"
 #include "platform/file/find_file.h"
 #include "platform/util/path_util.h"
 
@@ -18,11 +19,11 @@ bool FindFolderArchive(std::string_view path, std::string_view extension, std::s
     return false;
 }
 
-std::string ShownArchivePath(std::string_view archivePath) {
+void ReportArchiveDamage(std::string_view archivePath, std::string_view reason) {
     const std::string current = GetCurrentDir();
     const std::string folder = ToLowerPath(NormalizePath(current + '\\'));
-    if (current.empty() || !ToLowerPath(archivePath).starts_with(folder)) return std::string(archivePath);
-    return std::string(archivePath.substr(folder.size()));
+    const bool below = !current.empty() && ToLowerPath(archivePath).starts_with(folder);
+    host::ReportTrouble(below ? archivePath.substr(folder.size()) : archivePath, reason);
 }
 
 CEntryName::CEntryName(std::string_view name)

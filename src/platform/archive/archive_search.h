@@ -11,9 +11,9 @@ namespace miravune {
 bool FindFolderArchive(std::string_view path, std::string_view extension, std::string& archivePath,
                        std::string& entryName);
 
-// How a refusal names an archive: below the current folder, from there ("scr.pak"), as the game names its
-// files; anywhere else, such as on a disc, by its full path.
-std::string ShownArchivePath(std::string_view archivePath);
+// One line on standard error about a damaged archive. One below the current folder is named from there
+// ("scr.pak"), as the game names its files; one anywhere else, such as on a disc, by its full path.
+void ReportArchiveDamage(std::string_view archivePath, std::string_view reason);
 
 // An entry's name as an archive may hold it: in lower case, with only backslashes or only slashes.
 class CEntryName {

@@ -61,7 +61,7 @@ int CLZSSArchiveFile::_OpenDatFile(std::string_view path) {
         const bool unpacked = _Unpack(archive, packedSize ^ kDatMask, unpackedSize ^ kDatMask, path);
         return unpacked ? kFileOpened : kFileUnreadable;
     }
-    host::ReportTrouble(ShownArchivePath(archivePath), "the archive's directory has no end");
+    ReportArchiveDamage(archivePath, "the archive's directory has no end");
     return kFileUnreadable;
 }
 

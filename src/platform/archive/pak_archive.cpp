@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "host/trouble.h"
 #include "platform/archive/archive_search.h"
 #include "platform/file/byte_reader.h"
 #include "platform/file/disk_file.h"
@@ -14,10 +13,6 @@ namespace miravune {
 namespace {
 
 constexpr std::string_view kExtension = ".pak";
-
-void ReportDamage(std::string_view archivePath, std::string_view reason) {
-    host::ReportTrouble(ShownArchivePath(archivePath), reason);
-}
 
 // Opens an archive of the wanted kind and reads what follows its header: the directory, or the stored name.
 std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view path,
@@ -36,7 +31,7 @@ std::optional<std::vector<uint8_t>> OpenPak(CDiskFile& archive, std::string_view
         // Even an empty directory holds the length that ends it.
         if (index && (kind == kSinglePakKind || !index->empty())) return index;
     }
-    ReportDamage(path, "the archive's header is damaged");
+    ReportArchiveDamage(path, "the archive's header is damaged");
     return std::nullopt;
 }
 
@@ -62,7 +57,7 @@ bool IsForeign(std::string_view archivePath) {
 }
 
 void ReportDamagedEntry(std::string_view archivePath, std::string_view storedName) {
-    ReportDamage(archivePath, "the entry " + std::string(storedName) + " is damaged");
+    ReportArchiveDamage(archivePath, "the entry " + std::string(storedName) + " is damaged");
 }
 
 }  // namespace
@@ -124,7 +119,7 @@ int CZipArchiveFile::_Load(std::string_view path) {
         ReportDamagedEntry(archivePath, name);
         break;
     }
-    if (!reader.Ok()) ReportDamage(archivePath, "the archive's directory is damaged");
+    if (!reader.Ok()) ReportArchiveDamage(archivePath, "the archive's directory is damaged");
     return kFileUnreadable;
 }
 
@@ -135,7 +130,7 @@ int CZipSingleFile::_Load(std::string_view path) {
     const std::string archivePath = SinglePakPath(GetFullPath(path));
     const auto location = ReadBytes(archive, kPakLocationSize);
     if (!location) {
-        ReportDamage(archivePath, "the archive's header is damaged");
+        ReportArchiveDamage(archivePath, "the archive's header is damaged");
         return kFileNotFound;
     }
     if (_Unpack(archive, *name, *location)) return kFileOpened;
